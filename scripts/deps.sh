@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Yearwall needs to build, test and run, when missing.
+set -euo pipefail
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
+if [ "${1:-}" = "--gui" ]; then
+  packages+=(qt6-qpa-plugins)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
