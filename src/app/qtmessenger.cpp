@@ -1,0 +1,66 @@
+#include "qtmessenger.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace yw {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OK: return QMessageBox::Ok;
+    case MessageButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+int answerOf(int button, MessageButtons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return AnswerOK;
+    case QMessageBox::Cancel: return AnswerCancel;
+    case QMessageBox::Abort: return AnswerAbort;
+    case QMessageBox::Retry: return AnswerRetry;
+    case QMessageBox::Ignore: return AnswerIgnore;
+    case QMessageBox::Yes: return AnswerYes;
+    case QMessageBox::No: return AnswerNo;
+    default: break;
+    }
+    // Closed by the window manager: the box's escape answer.
+    switch (buttons) {
+    case MessageButtons::OK: return AnswerOK;
+    case MessageButtons::YesNo: return AnswerNo;
+    case MessageButtons::AbortRetryIgnore: return AnswerIgnore;
+    default: return AnswerCancel;
+    }
+}
+
+} // namespace
+
+int QtMessenger::show(const MessageBoxText &box)
+{
+    if (box.beep)
+        QApplication::beep();
+    QMessageBox mb(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons), m_parent);
+    mb.setTextFormat(Qt::PlainText);
+    return answerOf(mb.exec(), box.buttons);
+}
+
+} // namespace yw
