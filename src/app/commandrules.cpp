@@ -1,0 +1,88 @@
+#include "commandrules.h"
+
+namespace yw {
+
+CommandState MenuItemsEnable(bool u, bool n)
+{
+    CommandState s;
+    s.save = s.backup = s.restore = s.editMenu = s.symbolsMenu = u;
+    s.dateRange = s.fileDetails = s.autoSave = u;
+    s.addName = s.colouredLabels = s.meetings = u;
+    s.moveMenu = s.readNotes = s.printNotes = s.print = n;
+    // Symbols and the commands on a name line need names as well as write access.
+    s.symbolsMenu = s.deleteName = s.changeName = s.moveName = s.removeBankHoliday = u && n;
+    s.dateRange = u && n;
+    s.basicPlanner = u && n;
+    s.basicEdit = u;
+    s.basicNavigation = n;
+    s.basicSave = s.basicBackup = u;
+    // Adding names, labels and meetings need write access; the line commands need a line.
+    s.editButtons[0] = s.editButtons[4] = s.editButtons[5] = u;
+    s.editButtons[1] = s.editButtons[2] = s.editButtons[3] = u && n;
+    return s;
+}
+
+BackupButton BackupButtonFor(bool quickBackupOn, bool removable)
+{
+    if (!quickBackupOn)
+        return BackupButton::Backup;
+    return removable ? BackupButton::BackupRemovable : BackupButton::BackupFixed;
+}
+
+QList<int> BasicToolbarOrder(BackupButton backup, bool quickPrint)
+{
+    return {1, 0, 2, 3, 4, 0, int(backup), quickPrint ? 8 : 9, 0, 10, 11, 12, 13, 14, 0, 15, 16};
+}
+
+int SymbolMenuCode(int i)
+{
+    if (i == 0)
+        return 0;
+    return i <= 4 ? i + 3 : i + 5;
+}
+
+int LeaveMenuCode(int i)
+{
+    if (i <= 1)
+        return i + 1;
+    return i <= 3 ? i + 6 : 3;
+}
+
+int ProjectMenuCode(int i) { return i + 12; }
+int LabelMenuCode(int i) { return i + 16; }
+int MeetingMenuCode(int labelCount, int i) { return labelCount + i + 16; }
+int ClearCode(int labelCount, int meetingCount) { return labelCount + meetingCount + 16; }
+int UndoCode(int labelCount, int meetingCount) { return labelCount + meetingCount + 17; }
+
+QString NamePanelText(const Planner &planner, int sideRow)
+{
+    if (planner.nameLines.isEmpty())
+        return QStringLiteral(" (No names on planner) ");
+    const NameLine &line = planner.nameLines.at(qBound(0, sideRow, planner.nameCount() - 1));
+    QString text = QStringLiteral(" Line %1 of %2 : %3").arg(sideRow + 1).arg(planner.nameCount())
+                       .arg(line.name.trimmed());
+    const QString group = EscapeAmpersand(line.group.trimmed());
+    if (!group.isEmpty() && group != QLatin1String("(None)"))
+        text += QStringLiteral(" (") + group + QLatin1Char(')');
+    return text + QLatin1Char(' ');
+}
+
+QString DatePanelText(int leftWeek, int weekColumns, const QString &weekDate)
+{
+    return QStringLiteral(" Week %1 of %2 : %3 ").arg(leftWeek + 1).arg(weekColumns).arg(weekDate);
+}
+
+QString TitleBarCaption(QChar mode, const Planner &planner, const QString &leftWeekDate,
+                        const QString &currentFilePath)
+{
+    const QString product = QStringLiteral("Yearwall");
+    switch (mode.unicode()) {
+    case 'Y': return product + QStringLiteral(" - ") + leftWeekDate;
+    case '1': return product + QStringLiteral("  - ") + planner.name1;
+    case '2': return product + QStringLiteral(" - ") + planner.name2;
+    case 'F': return product + QStringLiteral(" - ") + currentFilePath;
+    default: return product;
+    }
+}
+
+} // namespace yw
