@@ -8,6 +8,7 @@
 
 namespace yw {
 
+// A property set to an invalid value: number 380, source "clsEncrypt.<Property>".
 struct PropertyError : std::runtime_error {
     PropertyError(int number, const QString &source)
         : std::runtime_error("Invalid property value"), number(number), source(source) {}
@@ -17,6 +18,7 @@ struct PropertyError : std::runtime_error {
 
 class clsEncrypt {
 public:
+    // Filler comes from random when given, else from a generator seeded from the clock.
     explicit clsEncrypt(QRandomGenerator *random = nullptr);
 
     QString Text() const { return m_text; }
@@ -28,12 +30,17 @@ public:
     int Position() const { return m_position; }
     void setPosition(int position);                  // throws PropertyError 380
 
+    // EncryptedText := Scramble(Text padded to Length with Text at Position).
     void Encrypt();
+    // Text := the Length characters at Position of Scramble(EncryptedText).
     void Decrypt();
 
+    // Applying it twice gives the text back; characters outside the alphabet pass unchanged.
     static QString Scramble(const QString &text);
 
 private:
+    QString filler(int count);
+
     QRandomGenerator m_ownRandom;
     QRandomGenerator *m_random;
     QString m_text;
@@ -42,7 +49,10 @@ private:
     int m_position = 0;
 };
 
+// 23 characters: the date at positions 11-18 among fresh filler, scrambled.
 QString ScrambleStartDate(const QString &yyyymmdd, QRandomGenerator *random = nullptr);
+// yyyymmdd; a plain 8-character field is returned as it is. An empty field
+// gives an empty text (no exception), which the integrity check refuses.
 QString UnscrambleStartDate(const QString &field);
 
 } // namespace yw
