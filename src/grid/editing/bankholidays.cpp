@@ -1,6 +1,6 @@
 #include "bankholidays.h"
 
-#include "availability.h"
+#include "calendar.h"
 #include "planner.h"
 
 namespace yw {
@@ -40,7 +40,7 @@ CellChange InheritBankHolidays(Planner &planner, int nameIndex)
     return result;
 }
 
-CellChange RemoveBankHoliday(Planner &planner, int row, int column)
+CellChange RemoveBankHoliday(Planner &planner, const WeekCalendar &calendar, int row, int column)
 {
     CellChange result;
     const int rowCount = int(planner.gridDataRows.size());
@@ -54,7 +54,8 @@ CellChange RemoveBankHoliday(Planner &planner, int row, int column)
         // damaged file) is the user's data and stays.
         if (column >= cells.size() || cells.at(column) != CellCode::BankHoliday)
             continue;
-        const bool away = IsUnavailableColumn(column, AvailabilityPositionsOf(planner, r / 2));
+        const bool away = r / 2 < planner.nameCount()
+            && WorkingSpanOf(planner.nameLines.at(r / 2), calendar).isUnavailable(column + 1);
         cells[column] = away ? CellCode::NotAvailable : CellCode::Empty;
         result.changed.include(r, column);
     }

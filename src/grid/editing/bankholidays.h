@@ -7,6 +7,7 @@
 namespace yw {
 
 struct Planner;
+struct WeekCalendar;
 
 // The row whose "*" cells mark bank-holiday columns for the name line whose
 // morning row is firstRowOfLine: row 0, or row 2 for the first line; -1
@@ -23,6 +24,6 @@ CellChange InheritBankHolidays(Planner &planner, int nameIndex);
 // Removes the bank holiday in the current cell's column: nothing unless
 // that cell holds "*". Each "*" of the column becomes "-" where the line's
 // employee is not at work that day, " " elsewhere. Undo is not involved.
-CellChange RemoveBankHoliday(Planner &planner, int row, int column);
+CellChange RemoveBankHoliday(Planner &planner, const WeekCalendar &calendar, int row, int column);
 
 } // namespace yw
