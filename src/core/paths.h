@@ -19,6 +19,12 @@ struct AppPaths {
     static AppPaths standard(const QString &programFolder);
 };
 
+// Makes path a folder this user alone may use: created with mode 0700 when
+// missing; false unless it is then a real folder (not a link) owned by the
+// user, with no access for others (a folder of ours with looser rights is
+// tightened).
+bool EnsurePrivateFolder(const QString &path);
+
 // The no-file marker: three FE bytes, "þþþ" decoded.
 inline QString NoFileMarker() { return QStringLiteral("\u00FE\u00FE\u00FE"); }
 

@@ -1,0 +1,159 @@
+#include "opening.h"
+
+#include "calendar.h"
+#include "filepaths.h"
+#include "saving.h"
+#include "scrambler.h"
+#include "sharing.h"
+#include "storagesession.h"
+#include "tempcopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace yw {
+
+namespace {
+
+// The first bytes of a regular file; false when it cannot be opened or holds nothing.
+bool ReadFirstLine(const QString &path, QByteArray &line)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    line = file.read(256);
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    return !line.isEmpty() || file.size() > 0;
+}
+
+bool ReadPlannerContent(const QString &path, QByteArray &content)
+{
+    return ReadWholeFile(path, MaxPlannerFileSize, content);
+}
+
+// Message boxes of a trial calendar are not shown: the window builds the
+// real calendar after the read and says what it has to say then.
+class SilentMessenger final : public Messenger {
+public:
+    int show(const MessageBoxText &) override { return AnswerOK; }
+};
+
+QStringList ImportantDatesOf(const Planner &planner, const QDate &today)
+{
+    Planner copy = planner;   // the calendar moves StartDate to its Monday
+    WeekCalendar calendar;
+    SilentMessenger silent;
+    if (!BuildWeekCalendar(copy, calendar, today, silent))
+        return {};
+    return CollectImportantDates(copy, calendar, today);
+}
+
+} // namespace
+
+bool CheckPlannerHeader(Context &context, const QString &path, bool showMessages)
+{
+    if (path.trimmed().isEmpty() || path == NoFileMarker())
+        return false;
+    QByteArray line;
+    if (!ReadFirstLine(path, line)) {
+        if (showMessages)
+            context.showMessage(IsSampleFile(context.paths, path) ? 24 : 8, path);
+        return false;
+    }
+    if (!HasPlannerHeader(line)) {
+        context.showMessage(8, path);
+        return false;
+    }
+    return true;
+}
+
+bool CheckPlannerIntegrity(Context &context, const QString &path, bool showMessages)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    QByteArray content;
+    const int result = ReadPlannerContent(path, content)
+                           ? CheckPlannerIntegrity(content, context.clock.today())
+                           : int(ErrorDamaged);
+    if (result == PlannerOk)
+        return false;
+    if (showMessages)
+        context.showMessage(result == ErrorStartAfterToday ? 15 : 38, path);
+    return true;
+}
+
+PlannerTitles ReadPlannerTitles(const QString &path)
+{
+    QByteArray content;
+    ReadPlannerContent(path, content);
+    return ReadPlannerTitles(content);
+}
+
+int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessages)
+{
+    Context &context = session.context;
+    RunState &state = context.state;
+    if (!CheckPlannerHeader(context, path, true))
+        return ErrorNotPlanner;
+    if (CheckPlannerIntegrity(context, path, true))
+        return ErrorDamaged;
+
+    // The planner is read aside and only then put in place, so a failure
+    // part-way leaves the open planner (and its unsaved changes) as it was.
+    const QString previousPath = state.currentFilePath;
+    const FileStamp stamp = FileStamp::of(path);
+    QByteArray content;
+    Planner read;
+    const int error = ReadPlannerContent(path, content) ? ReadPlanner(content, read) : int(ErrorReadFailed);
+    if (error != PlannerOk) {
+        if (showMessages)
+            context.showMessage(error == ErrorDamaged ? 38 : 40, path);
+        return ErrorReadFailed;
+    }
+    context.planner = std::move(read);
+    session.plannerStamp = stamp;
+
+    if (state.updateable && !previousPath.isEmpty())
+        ClearReadOnly(previousPath);
+    ClaimPlannerFile(session, path);
+    if (!IsTempFile(context.paths, path))
+        RefreshTempCopy(context.paths, content);
+
+    state.lastFilePath = path;
+    Notify(session.hooks.taskTitle, TaskListTitle(context.planner));
+    session.UpdateRecentFileList(path);
+    state.importantDates = ImportantDatesOf(context.planner, context.clock.today());
+    state.changed = false;
+    return PlannerOk;
+}
+
+bool ReadNamesFromPlanner(Context &context, const QString &path)
+{
+    QByteArray content;
+    QList<NameLine> names;
+    if (!ReadPlannerContent(path, content) || !ReadPlannerNames(content, names)) {
+        context.showMessage(6, path);
+        context.planner.nameLines.clear();
+        context.planner.gridDataRows.clear();
+        return false;
+    }
+    context.planner.nameLines = names;
+    return true;
+}
+
+bool RedateSamplePlanner(StorageSession &session, const QString &path)
+{
+    Context &context = session.context;
+    ThisWeeksMonday(context.planner, context.state.calendar, context.clock.today());
+    return SavePlannerFile(session, path, false);
+}
+
+QString TaskListTitle(const Planner &planner)
+{
+    return QStringLiteral("Yearwall v2.0 (") + planner.name1 + QLatin1Char('/') + planner.name2
+           + QLatin1Char(')');
+}
+
+} // namespace yw

@@ -1,0 +1,38 @@
+#pragma once
+// Saving the planner: the save itself, the save question, the save after
+// each change, and the File Save and Save As commands.
+
+#include <QString>
+
+namespace yw {
+
+class StorageSession;
+
+// Writes the whole planner to path: status "Saving planner....." (or
+// "AutoSaving planner....."), LastFilePath := path, attribute cleared, the
+// planner written beside the file, flushed and renamed over it, attribute
+// set again (not for the temporary file), temporary copy refreshed, Changed
+// cleared, recent list updated, "Planner saved." (or "Planner AutoSaved.").
+// A file that cannot be created or put in place: "Planner save error." and
+// message 29; a failed write: "Planner save error" and message 32. On failure
+// the old file stays whole and held, and Changed keeps its value.
+bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSave);
+
+// 0 nothing to save, 6 save (asked, or AutoSave mode 1 with a named
+// planner), 7 do not save, 2 cancel (message 49 with the title).
+int AskToSave(StorageSession &session, const QString &title);
+
+// After every edit: unless the planner is read-only or the sample, Changed
+// := true, and in AutoSave mode 2 the planner is saved at once.
+void SaveAfterChange(StorageSession &session);
+
+// File Save: message 20 for the sample planner; a planner without a name
+// goes through the Save dialog. The first save of a fresh installation
+// becomes DefaultFile. True when the planner was saved.
+bool FileSave(StorageSession &session);
+
+// File Save As: the Save dialog, then the save under the chosen name, which
+// this program then holds (the file held before is released). True when saved.
+bool FileSaveAs(StorageSession &session);
+
+} // namespace yw

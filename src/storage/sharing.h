@@ -1,0 +1,45 @@
+#pragma once
+// Sharing one planner file between running programs: the program that opens
+// it first marks it read-only and keeps it for writing; any other gets it for
+// viewing only and polls until the file is released.
+
+#include <QString>
+
+namespace yw {
+
+class StorageSession;
+
+// The 10 000 ms poll. The window owns the timer: it starts and stops it on
+// StorageHooks::sharePollRunning and calls tick() on each timeout.
+class SharePoll {
+public:
+    static constexpr int IntervalMs = 10000;
+
+    explicit SharePoll(StorageSession &session) : m_session(session) {}
+
+    bool isRunning() const { return m_running; }
+    void start();
+    void stop();
+
+    // While the planner's read-only attribute is set, nothing. Once it is
+    // clear: take the file (Updateable, attribute set), stop and report
+    // editingAllowed; the planner is not read again. A file rewritten since
+    // it was read here is not taken (heldFileChanged): this program's copy is
+    // out of date and saving it would overwrite the other program's work.
+    void tick();
+
+private:
+    StorageSession &m_session;
+    bool m_running = false;
+};
+
+// Attribute clear: Updateable, the file marked read-only (not the temporary
+// file) and the poll stopped. Attribute set or unreadable: read-only view,
+// poll running.
+void ClaimPlannerFile(StorageSession &session, const QString &path);
+
+// At exit: when this program holds the planner, clear its attribute so
+// others may take it.
+void ReleasePlannerFile(StorageSession &session);
+
+} // namespace yw
