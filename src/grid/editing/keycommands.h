@@ -15,7 +15,7 @@ struct KeyCommand {
     bool showHelp = false;            // F1: help for the main window
     bool repaintCapture = false;      // F8: repaint the key-capture box
     FileLock fileLock = FileLock::Unchanged;   // F10: release (plain) or take the planner file read-only
-    std::optional<Move> move;
+    std::optional<Move> move = std::nullopt;
     bool clearSelection = false;      // Delete: clear the selected cells
     bool passOn = false;              // the focused control gets the key too
     bool operator==(const KeyCommand &) const = default;
