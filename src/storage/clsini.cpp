@@ -23,6 +23,12 @@ QString RecentKey(int index)
     return QStringLiteral("RecentFile%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+QString RecentValue(const QString &path, const QString &name1, const QString &name2)
+{
+    const QChar separator = RecentFieldSeparator();
+    return path + separator + name1 + separator + name2;
+}
+
 bool ValidRecentIndex(int index)
 {
     return index >= 1 && index <= clsINI::RecentFileCount;
@@ -110,10 +116,17 @@ void clsINI::setIniAutoSave(int mode)
 
 void clsINI::IniRecentFile(int index, const QString &path, const QString &name1, const QString &name2)
 {
-    if (!ValidRecentIndex(index))
-        return;
-    const QChar separator = RecentFieldSeparator();
-    write(Defaults, RecentKey(index), path + separator + name1 + separator + name2);
+    if (ValidRecentIndex(index))
+        write(Defaults, RecentKey(index), RecentValue(path, name1, name2));
+}
+
+void clsINI::IniRecentFiles(const std::array<std::array<QString, 3>, RecentFileCount> &entries)
+{
+    ProfileFile::KeyValues keyValues;
+    for (int i = 0; i < RecentFileCount; ++i)
+        keyValues.append({RecentKey(i + 1), RecentValue(entries[i][0], entries[i][1], entries[i][2])});
+    if (!m_file.writeStrings(Defaults, keyValues))
+        m_error = true;
 }
 
 QString clsINI::recentField(int index, int field) const

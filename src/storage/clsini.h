@@ -6,6 +6,7 @@
 #include "profilefile.h"
 
 #include <QString>
+#include <array>
 
 namespace yw {
 
@@ -37,6 +38,8 @@ public:
 
     // RecentFileNN, index 1..10.
     void IniRecentFile(int index, const QString &path, const QString &name1, const QString &name2);
+    // All ten keys in one write: entries[i] is entry i + 1, {path, name1, name2}.
+    void IniRecentFiles(const std::array<std::array<QString, 3>, RecentFileCount> &entries);
     QString IniRecentFilePath(int index) const;
     QString IniRecentFileName01(int index) const;
     QString IniRecentFileName02(int index) const;

@@ -91,11 +91,15 @@ QString ProfileFile::readString(const QString &section, const QString &key, cons
 
 bool ProfileFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
-    QByteArrayList lines;
-    if (!ReadLines(m_path, lines))
-        return false;
-    const QByteArray keyLine = (key + QLatin1Char('=') + SafeValue(value)).toUtf8();
+    return writeStrings(section, {{key, value}});
+}
 
+namespace {
+
+// Puts one key line in place inside the lines of a file.
+void SetKeyLine(QByteArrayList &lines, const QString &section, const QString &key, const QString &value)
+{
+    const QByteArray keyLine = (key + QLatin1Char('=') + SafeValue(value)).toUtf8();
     qsizetype sectionStart = -1;   // line after the section's heading
     qsizetype insertAt = -1;       // after the section's last non-blank line
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -112,21 +116,30 @@ bool ProfileFile::writeString(const QString &section, const QString &key, const 
         QString lineKey, lineValue;
         if (SplitKeyLine(lines[i], lineKey, lineValue) && SameName(lineKey, key)) {
             lines[i] = keyLine;
-            insertAt = -1;
-            break;
+            return;
         }
         if (!lines[i].trimmed().isEmpty())
             insertAt = i + 1;
     }
-    if (sectionStart < 0) {
-        if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
-            lines.append(QByteArray());
-        lines.append(('[' + section + ']').toUtf8());
-        lines.append(keyLine);
-    } else if (insertAt >= 0) {
+    if (sectionStart >= 0) {
         lines.insert(insertAt, keyLine);
+        return;
     }
+    if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+        lines.append(QByteArray());
+    lines.append(('[' + section + ']').toUtf8());
+    lines.append(keyLine);
+}
 
+} // namespace
+
+bool ProfileFile::writeStrings(const QString &section, const KeyValues &keyValues) const
+{
+    QByteArrayList lines;
+    if (!ReadLines(m_path, lines))
+        return false;
+    for (const auto &[key, value] : keyValues)
+        SetKeyLine(lines, section, key, value);
     QByteArray content;
     for (const QByteArray &line : std::as_const(lines))
         content += line + "\r\n";

@@ -5,7 +5,10 @@
 // a value are seen. The file is UTF-8 (file names of this platform), CR LF
 // line ends. Nothing is cached: every call reads the file again.
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace yw {
 
@@ -29,6 +32,10 @@ public:
     // place, so a crash never leaves half a file. The folder is created when
     // missing. False when the file could not be written.
     bool writeString(const QString &section, const QString &key, const QString &value) const;
+
+    // Several keys of one section in one rewrite of the file.
+    using KeyValues = QList<std::pair<QString, QString>>;
+    bool writeStrings(const QString &section, const KeyValues &keyValues) const;
 
     // Replaces the whole file with text, the same way.
     bool writeWhole(const QByteArray &content) const;

@@ -46,11 +46,11 @@ bool RecentFiles::UpdateRecentFileList(Context &context, const QString &path)
     if (IsSampleFile(context.paths, path) || IsTempFile(context.paths, path))
         return false;
     moveToTop(path, context.planner.name1, context.planner.name2);
+    std::array<std::array<QString, 3>, Count> entries;
+    for (int i = 0; i < Count; ++i)
+        entries[i] = {m_entries[i].path, m_entries[i].name1, m_entries[i].name2};
     clsINI ini(context.paths);
-    for (int i = 1; i <= Count; ++i) {
-        const RecentFile &file = m_entries[i - 1];
-        ini.IniRecentFile(i, file.path, file.name1, file.name2);
-    }
+    ini.IniRecentFiles(entries);
     if (ini.IniFileError())
         context.showMessage(1);
     return true;
