@@ -1,0 +1,113 @@
+#include "toolbarwindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Zorv {
+
+namespace {
+
+Qt::WindowFlags flagsFor(ToolbarWindow::Mode mode)
+{
+    switch (mode) {
+    case ToolbarWindow::Mode::Docked: return Qt::Widget;
+    case ToolbarWindow::Mode::Floating:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case ToolbarWindow::Mode::DockedCaption: return Qt::Tool | Qt::FramelessWindowHint;
+    case ToolbarWindow::Mode::FloatingCaption: return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    }
+    return Qt::Widget;
+}
+
+} // namespace
+
+ToolbarWindow::ToolbarWindow(Mode mode, QWidget *host)
+    : QWidget(mode == Mode::Docked ? host : (host ? host->window() : nullptr), flagsFor(mode)), m_mode(mode)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("ZorvToolbar"));
+}
+
+QImage &ToolbarWindow::backing()
+{
+    const QSize client = size().expandedTo(QSize(0, 0));
+    if (m_backing.size() != client) {
+        QImage grown(client, QImage::Format_RGB32);
+        grown.fill(palette().color(QPalette::Button));
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_backing);
+        painter.end();
+        m_backing = grown;
+    }
+    return m_backing;
+}
+
+void ToolbarWindow::fillBacking(const QColor &colour)
+{
+    backing().fill(colour);
+}
+
+void ToolbarWindow::setTooltipText(const QString &text)
+{
+    if (text == m_tooltip)
+        return;
+    m_tooltip = text;
+    setToolTip(text);
+}
+
+void ToolbarWindow::closeForGood()
+{
+    m_closing = true;
+    close();
+}
+
+void ToolbarWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), backing(), event->rect());
+}
+
+void ToolbarWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar only hides the toolbar; the host keeps it.
+    if (!m_closing && event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void ToolbarWindow::mousePressEvent(QMouseEvent *event)
+{
+    emit pointerPressed(event->position().toPoint());
+}
+
+void ToolbarWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    emit pointerMoved(event->position().toPoint());
+}
+
+void ToolbarWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit pointerReleased(event->position().toPoint());
+}
+
+void ToolbarWindow::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    emit keyPressed(event->key(), event->modifiers() & Qt::KeypadModifier, event->modifiers(), event->text());
+}
+
+void ToolbarWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit keyReleased(event->key(), event->modifiers() & Qt::KeypadModifier, event->modifiers());
+}
+
+} // namespace Zorv

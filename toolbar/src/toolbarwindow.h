@@ -1,0 +1,53 @@
+// The window the toolbar is drawn into: docked inside the host, floating
+// as a small tool window, or frameless in a title bar. It keeps its drawing
+// in a backing image and hands pointer and key input to the control.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace Zorv {
+
+class ToolbarWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Mode { Docked, Floating, DockedCaption, FloatingCaption };
+
+    ToolbarWindow(Mode mode, QWidget *host);
+
+    Mode mode() const { return m_mode; }
+
+    // The backing image, sized to the client area; new area is button face.
+    QImage &backing();
+    void fillBacking(const QColor &colour);
+    // Sets the tooltip only when the text differs.
+    void setTooltipText(const QString &text);
+
+    // Lets the next close proceed instead of hiding the window.
+    void closeForGood();
+
+signals:
+    void pointerPressed(QPoint clientPoint);
+    void pointerMoved(QPoint clientPoint);
+    void pointerReleased(QPoint clientPoint);
+    void keyPressed(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers, const QString &text);
+    void keyReleased(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    Mode m_mode;
+    QImage m_backing;
+    QString m_tooltip;
+    bool m_closing = false;
+};
+
+} // namespace Zorv
