@@ -104,6 +104,9 @@ TEST_F(PlacementTest, SelectionReachingIntoTheSpareRowsIsCutAtTheLastName)
     EXPECT_EQ(change.changed, CellRect::spanning(4, 0, 5, 0));
     EXPECT_EQ(undo.entry(1).area, CellRect::spanning(4, 0, 5, 0));
     EXPECT_EQ(undo.entry(1).codes, "  ");
+
+    ApplySymbol(planner, undo, {6, 3, 7, 3}, Placement::BankHoliday);
+    EXPECT_EQ(Column(planner, 3), "******");
 }
 
 TEST_F(PlacementTest, ResetUndoEmptiesTheBuffer)

@@ -54,17 +54,20 @@ CellChange ApplySymbol(Planner &planner, UndoBuffer &undo, const GridSelection &
 
     CellChange result;
     const std::optional<char> code = PlacementCode(planner, p);
-    CellRect area = ClipToPlanner(selection.normalised(), planner);
-    if (!code || area.isEmpty())
+    if (!code)
         return result;
-
     const bool bankHoliday = *code == CellCode::BankHoliday;
+    CellRect area = selection.normalised();
     if (bankHoliday) {
+        // Every name line, whatever rows were selected.
         area.top = 0;
         area.bottom = int(planner.gridDataRows.size()) - 1;
-    } else {
-        undo.SaveUndo(planner, area);
     }
+    area = ClipToPlanner(area, planner);
+    if (area.isEmpty())
+        return result;
+    if (!bankHoliday)
+        undo.SaveUndo(planner, area);
 
     for (int r = area.top; r <= area.bottom; ++r) {
         QByteArray &row = planner.gridDataRows[r];
