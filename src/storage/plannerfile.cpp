@@ -110,4 +110,15 @@ bool HasPlannerHeader(QByteArrayView firstLine)
     return firstLine.startsWith(PlannerHeader);
 }
 
+QString TrimSpaces(const QString &value)
+{
+    qsizetype start = 0;
+    qsizetype end = value.size();
+    while (start < end && value[start] == QLatin1Char(' '))
+        ++start;
+    while (end > start && value[end - 1] == QLatin1Char(' '))
+        --end;
+    return value.sliced(start, end - start);
+}
+
 } // namespace yw

@@ -71,6 +71,10 @@ QByteArray FormatNumber(long long value);
 // begins with "Yearwall v2.0".
 bool HasPlannerHeader(QByteArrayView firstLine);
 
+// Leading and trailing spaces removed (only spaces: a note keeps its line
+// breaks), as the saver trims the fields it calls trimmed.
+QString TrimSpaces(const QString &value);
+
 // Error numbers of the planner reader.
 enum PlannerError { PlannerOk = 0, ErrorNotPlanner = 20004, ErrorDamaged = 62,
                     ErrorReadFailed = 20001, ErrorStartAfterToday = 20003 };

@@ -8,18 +8,6 @@ namespace yw {
 
 namespace {
 
-// Spaces only: a note keeps its line breaks at either end.
-QString trimSpaces(const QString &value)
-{
-    qsizetype start = 0;
-    qsizetype end = value.size();
-    while (start < end && value[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && value[end - 1] == QLatin1Char(' '))
-        --end;
-    return value.sliced(start, end - start);
-}
-
 class LayoutWriter {
 public:
     explicit LayoutWriter(qsizetype expectedSize) { m_out.reserve(expectedSize); }
@@ -35,7 +23,7 @@ public:
         for (const QString &value : values) {
             if (!first)
                 m_out.append(FieldSeparator);
-            m_out.append(EncodeWindows1252(trim ? trimSpaces(value) : value));
+            m_out.append(EncodeWindows1252(trim ? TrimSpaces(value) : value));
             first = false;
         }
         m_out.append("\r\n", 2);
@@ -101,7 +89,7 @@ QByteArray writeLayout(const Planner &planner, QRandomGenerator &random, bool ne
         w.number(planner.notes.size());
         for (const Note &note : planner.notes)
             w.bytes(EscapeNoteText(QByteArray::number(note.row) + FieldSeparator + QByteArray::number(note.column)
-                                  + FieldSeparator + EncodeWindows1252(trimSpaces(note.text))));
+                                  + FieldSeparator + EncodeWindows1252(TrimSpaces(note.text))));
     }
 
     w.label("Grid data");
