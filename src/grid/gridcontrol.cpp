@@ -1,0 +1,806 @@
+#include "gridcontrol.h"
+
+#include "pictures.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+
+namespace yw {
+namespace {
+
+Qt::Alignment toQt(CellAlign align)
+{
+    static constexpr Qt::Alignment table[] = {
+        Qt::AlignLeft | Qt::AlignTop, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignBottom,
+        Qt::AlignHCenter | Qt::AlignTop, Qt::AlignCenter, Qt::AlignHCenter | Qt::AlignBottom,
+        Qt::AlignRight | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom};
+    return align < CellAlign::General ? table[int(align)] : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QRect alignedRect(const QRect &area, QSize size, CellAlign align)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, toQt(align), size, area);
+}
+
+int toPixels(int twips)
+{
+    return std::clamp((twips + GridControl::TwipsPerPixel / 2) / GridControl::TwipsPerPixel, 0, 0xFFFF);
+}
+
+} // namespace
+
+
+GridControl::GridControl(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setScrollBars(ScrollBars::Both);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { setTopRow(value); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { setLeftCol(value); });
+}
+
+GridControl::~GridControl() = default;
+
+GridControl::Snapshot GridControl::snapshot() const
+{
+    return {m_row, m_col, m_rowSel, m_colSel, m_topRow, m_leftCol};
+}
+
+void GridControl::raiseEvents(const Snapshot &before)
+{
+    const Snapshot now = snapshot();
+    if (now.row != before.row || now.col != before.col)
+        emit rowColChange();
+    if (now.row != before.row || now.col != before.col || now.rowSel != before.rowSel
+        || now.colSel != before.colSel)
+        emit selChange();
+    if (now.topRow != before.topRow || now.leftCol != before.leftCol)
+        emit scrolled();
+}
+
+// Counts and structure ------------------------------------------------------
+
+bool GridControl::setRows(int count)
+{
+    if (count < 0 || count > MaxLines || qint64(count) * qMax<qint64>(cols(), 1) > MaxCells)
+        return false;
+    const Snapshot before = snapshot();
+    const size_t width = m_cols.size();
+    m_rows.resize(size_t(count));
+    for (Row &r : m_rows)
+        if (r.cells.size() != width)
+            r.cells.resize(width);
+    structureChanged();
+    raiseEvents(before);
+    return true;
+}
+
+bool GridControl::setCols(int count)
+{
+    if (count < 0 || count > MaxLines || qint64(count) * qMax<qint64>(rows(), 1) > MaxCells)
+        return false;
+    const Snapshot before = snapshot();
+    m_cols.resize(size_t(count));
+    for (Row &r : m_rows) {
+        r.cells.resize(size_t(count));
+        if (!r.texts.isEmpty())
+            r.texts.resize(count);
+    }
+    structureChanged();
+    raiseEvents(before);
+    return true;
+}
+
+bool GridControl::addItem(const QString &text, int index)
+{
+    if (index == -1)
+        index = rows();
+    if (index < 0 || index > rows() || rows() >= MaxLines
+        || qint64(rows() + 1) * qMax<qint64>(cols(), 1) > MaxCells)
+        return false;
+    const Snapshot before = snapshot();
+    Row r;
+    r.cells.resize(m_cols.size());
+    if (!text.isEmpty() && !m_cols.empty()) {
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        r.texts = QStringList(cols(), QString());
+        for (int c = 0; c < qMin(cols(), int(parts.size())); ++c)
+            r.texts[c] = parts.at(c);
+    }
+    m_rows.insert(m_rows.begin() + index, std::move(r));
+    structureChanged();
+    raiseEvents(before);
+    return true;
+}
+
+bool GridControl::removeItem(int index)
+{
+    if (index < 0 || index >= rows())
+        return false;
+    const Snapshot before = snapshot();
+    m_rows.erase(m_rows.begin() + index);
+    structureChanged();
+    raiseEvents(before);
+    return true;
+}
+
+void GridControl::clear()
+{
+    for (Row &r : m_rows) {
+        std::fill(r.cells.begin(), r.cells.end(), Cell{});
+        r.texts.clear();
+    }
+    m_palette.clear();
+    changed();
+}
+
+void GridControl::refresh()
+{
+    viewport()->update();
+}
+
+// Keeps the current cell, the selection and the scroll position inside the
+// grid after rows or columns came or went.
+void GridControl::structureChanged()
+{
+    const int lastRow = qMax(0, rows() - 1);
+    const int lastCol = qMax(0, cols() - 1);
+    m_row = qMin(m_row, lastRow);
+    m_rowSel = qMin(m_rowSel, lastRow);
+    m_col = qMin(m_col, lastCol);
+    m_colSel = qMin(m_colSel, lastCol);
+    updateScrollRange();
+    changed();
+}
+
+void GridControl::changed()
+{
+    if (m_redraw)
+        viewport()->update();
+}
+
+// Scrolling -------------------------------------------------------------------
+
+QSize GridControl::viewSize() const
+{
+    if (isVisible())
+        return viewport()->size();
+    // Hidden widgets are laid out only when shown: work from the outer size.
+    QSize size = contentsRect().size();
+    if (verticalScrollBar()->isVisibleTo(this))
+        size.rwidth() -= verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBar()->isVisibleTo(this))
+        size.rheight() -= horizontalScrollBar()->sizeHint().height();
+    return size;
+}
+
+int GridControl::maxTopRow() const
+{
+    const int height = viewSize().height();
+    int first = rows();
+    int used = 0;
+    while (first > 0 && used + m_rows[size_t(first - 1)].height <= height) {
+        used += m_rows[size_t(first - 1)].height;
+        --first;
+    }
+    return qMax(0, qMin(first, rows() - 1));
+}
+
+int GridControl::maxLeftCol() const
+{
+    const int width = viewSize().width();
+    int first = cols();
+    int used = 0;
+    while (first > 0 && used + m_cols[size_t(first - 1)].width <= width) {
+        used += m_cols[size_t(first - 1)].width;
+        --first;
+    }
+    return qMax(0, qMin(first, cols() - 1));
+}
+
+void GridControl::updateScrollRange()
+{
+    const int maxTop = maxTopRow();
+    const int maxLeft = maxLeftCol();
+    m_topRow = qMin(m_topRow, maxTop);
+    m_leftCol = qMin(m_leftCol, maxLeft);
+    const QSignalBlocker blockV(verticalScrollBar());
+    const QSignalBlocker blockH(horizontalScrollBar());
+    verticalScrollBar()->setRange(0, maxTop);
+    verticalScrollBar()->setPageStep(qMax(1, rows() - maxTop));
+    verticalScrollBar()->setValue(m_topRow);
+    horizontalScrollBar()->setRange(0, maxLeft);
+    horizontalScrollBar()->setPageStep(qMax(1, cols() - maxLeft));
+    horizontalScrollBar()->setValue(m_leftCol);
+}
+
+void GridControl::setTopRow(int row)
+{
+    const Snapshot before = snapshot();
+    m_topRow = std::clamp(row, 0, maxTopRow());
+    if (m_topRow == before.topRow)
+        return;
+    const QSignalBlocker block(verticalScrollBar());
+    verticalScrollBar()->setValue(m_topRow);
+    changed();
+    raiseEvents(before);
+}
+
+void GridControl::setLeftCol(int col)
+{
+    const Snapshot before = snapshot();
+    m_leftCol = std::clamp(col, 0, maxLeftCol());
+    if (m_leftCol == before.leftCol)
+        return;
+    const QSignalBlocker block(horizontalScrollBar());
+    horizontalScrollBar()->setValue(m_leftCol);
+    changed();
+    raiseEvents(before);
+}
+
+void GridControl::setScrollBars(ScrollBars bars)
+{
+    m_scrollBars = bars;
+    const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+    const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void GridControl::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const Snapshot before = snapshot();
+    updateScrollRange();
+    raiseEvents(before);
+}
+
+void GridControl::scrollContentsBy(int, int)
+{
+    // The scroll bars only mirror TopRow and LeftCol; painting follows those.
+}
+
+bool GridControl::rowIsVisible(int row) const
+{
+    if (row < m_topRow || row >= rows())
+        return false;
+    int y = 0;
+    for (int r = m_topRow; r < row; ++r)
+        y += m_rows[size_t(r)].height;
+    return y < viewSize().height();
+}
+
+bool GridControl::colIsVisible(int col) const
+{
+    if (col < m_leftCol || col >= cols())
+        return false;
+    int x = 0;
+    for (int c = m_leftCol; c < col; ++c)
+        x += m_cols[size_t(c)].width;
+    return x < viewSize().width();
+}
+
+// Current cell and selection ----------------------------------------------------
+
+bool GridControl::validCell(int row, int col) const
+{
+    return row >= 0 && row < rows() && col >= 0 && col < cols();
+}
+
+void GridControl::setSelection(int row, int col, int rowSel, int colSel)
+{
+    const Snapshot before = snapshot();
+    m_row = row;
+    m_col = col;
+    m_rowSel = rowSel;
+    m_colSel = colSel;
+    const Snapshot now = snapshot();
+    if (now.row != before.row || now.col != before.col || now.rowSel != before.rowSel
+        || now.colSel != before.colSel)
+        changed();
+    raiseEvents(before);
+}
+
+void GridControl::setRow(int row)
+{
+    if (row >= 0 && row < rows())
+        setSelection(row, m_col, row, m_col);
+}
+
+void GridControl::setCol(int col)
+{
+    if (col >= 0 && col < cols())
+        setSelection(m_row, col, m_row, col);
+}
+
+void GridControl::setRowSel(int row)
+{
+    if (row >= 0 && row < rows())
+        setSelection(m_row, m_col, row, m_colSel);
+}
+
+void GridControl::setColSel(int col)
+{
+    if (col >= 0 && col < cols())
+        setSelection(m_row, m_col, m_rowSel, col);
+}
+
+QRect GridControl::selection() const
+{
+    return QRect(QPoint(qMin(m_col, m_colSel), qMin(m_row, m_rowSel)),
+                 QPoint(qMax(m_col, m_colSel), qMax(m_row, m_rowSel)));
+}
+
+// Cell properties -----------------------------------------------------------------
+
+const GridControl::Cell *GridControl::cellAt(int row, int col) const
+{
+    return validCell(row, col) ? &m_rows[size_t(row)].cells[size_t(col)] : nullptr;
+}
+
+template <typename F>
+void GridControl::forEachTarget(F apply)
+{
+    if (!validCell(m_row, m_col))
+        return;
+    const QRect area = m_fillStyle == FillStyle::Repeat ? selection() : QRect(m_col, m_row, 1, 1);
+    for (int r = area.top(); r <= area.bottom(); ++r)
+        for (int c = area.left(); c <= area.right(); ++c)
+            apply(m_rows[size_t(r)], c);
+    changed();
+}
+
+void GridControl::setText(const QString &text)
+{
+    forEachTarget([&](Row &r, int c) {
+        if (r.texts.isEmpty())
+            r.texts = QStringList(cols(), QString());
+        r.texts[c] = text;
+    });
+}
+
+void GridControl::setCellPicture(Picture picture)
+{
+    forEachTarget([&](Row &r, int c) { r.cells[size_t(c)].picture = picture; });
+}
+
+CellAlign GridControl::cellAlignment() const
+{
+    const Cell *cell = cellAt(m_row, m_col);
+    return cell ? CellAlign(cell->align & 0x0F) : CellAlign::General;
+}
+
+void GridControl::setCellAlignment(CellAlign align)
+{
+    forEachTarget([&](Row &r, int c) {
+        quint8 &a = r.cells[size_t(c)].align;
+        a = quint8((a & 0xF0) | quint8(align));
+    });
+}
+
+CellAlign GridControl::cellPictureAlignment() const
+{
+    const Cell *cell = cellAt(m_row, m_col);
+    return cell ? CellAlign(cell->align >> 4) : CellAlign::CentreCentre;
+}
+
+void GridControl::setCellPictureAlignment(CellAlign align)
+{
+    const CellAlign a = align == CellAlign::General ? CellAlign::LeftCentre : align;
+    forEachTarget([&](Row &r, int c) {
+        quint8 &bits = r.cells[size_t(c)].align;
+        bits = quint8((bits & 0x0F) | quint8(a) << 4);
+    });
+}
+
+quint8 GridControl::paletteIndex(const QColor &colour)
+{
+    const QRgb rgb = colour.rgb();
+    const auto found = std::find(m_palette.begin(), m_palette.end(), rgb);
+    if (found != m_palette.end())
+        return quint8(found - m_palette.begin() + 1);
+    if (m_palette.size() < 255) {
+        m_palette.push_back(rgb);
+        return quint8(m_palette.size());
+    }
+    // A full palette takes the nearest colour it has.
+    const auto distance = [rgb](QRgb other) {
+        return qAbs(qRed(rgb) - qRed(other)) + qAbs(qGreen(rgb) - qGreen(other))
+            + qAbs(qBlue(rgb) - qBlue(other));
+    };
+    const auto nearest = std::min_element(m_palette.begin(), m_palette.end(),
+                                          [&](QRgb a, QRgb b) { return distance(a) < distance(b); });
+    return quint8(nearest - m_palette.begin() + 1);
+}
+
+QRgb GridControl::paletteColour(quint8 index, QRgb fallback) const
+{
+    return index == 0 ? fallback : m_palette[index - 1u];
+}
+
+QColor GridControl::cellBackColor() const
+{
+    const Cell *cell = cellAt(m_row, m_col);
+    return QColor::fromRgb(paletteColour(cell ? cell->back : 0, m_backColor));
+}
+
+void GridControl::setCellBackColor(const QColor &colour)
+{
+    const quint8 index = paletteIndex(colour);
+    forEachTarget([&](Row &r, int c) { r.cells[size_t(c)].back = index; });
+}
+
+QColor GridControl::cellForeColor() const
+{
+    const Cell *cell = cellAt(m_row, m_col);
+    return QColor::fromRgb(paletteColour(cell ? cell->fore : 0, m_foreColor));
+}
+
+void GridControl::setCellForeColor(const QColor &colour)
+{
+    const quint8 index = paletteIndex(colour);
+    forEachTarget([&](Row &r, int c) { r.cells[size_t(c)].fore = index; });
+}
+
+QString GridControl::textMatrix(int row, int col) const
+{
+    if (!validCell(row, col))
+        return {};
+    const QStringList &texts = m_rows[size_t(row)].texts;
+    return texts.isEmpty() ? QString() : texts.at(col);
+}
+
+void GridControl::setTextMatrix(int row, int col, const QString &text)
+{
+    if (!validCell(row, col))
+        return;
+    QStringList &texts = m_rows[size_t(row)].texts;
+    if (texts.isEmpty())
+        texts = QStringList(cols(), QString());
+    texts[col] = text;
+    changed();
+}
+
+Picture GridControl::cellPictureAt(int row, int col) const
+{
+    const Cell *cell = cellAt(row, col);
+    return cell ? cell->picture : Picture{};
+}
+
+void GridControl::setCellPictureAt(int row, int col, Picture picture)
+{
+    if (!validCell(row, col))
+        return;
+    m_rows[size_t(row)].cells[size_t(col)].picture = picture;
+    if (m_redraw) {
+        const QRect rect = cellRect(row, col);
+        if (!rect.isEmpty())
+            viewport()->update(rect);
+    }
+}
+
+CellAlign GridControl::colAlignment(int col) const
+{
+    return col >= 0 && col < cols() ? m_cols[size_t(col)].align : CellAlign::General;
+}
+
+void GridControl::setColAlignment(int col, CellAlign align)
+{
+    if (col == -1) {
+        for (Column &c : m_cols)
+            c.align = align;
+    } else if (col >= 0 && col < cols()) {
+        m_cols[size_t(col)].align = align;
+    }
+    changed();
+}
+
+int GridControl::rowHeight(int row) const
+{
+    return row >= 0 && row < rows() ? m_rows[size_t(row)].height * TwipsPerPixel : 0;
+}
+
+void GridControl::setRowHeight(int row, int twips)
+{
+    const quint16 pixels = quint16(twips < 0 ? DefaultRowHeight : toPixels(twips));
+    if (row == -1) {
+        for (Row &r : m_rows)
+            r.height = pixels;
+    } else if (row >= 0 && row < rows()) {
+        m_rows[size_t(row)].height = pixels;
+    } else {
+        return;
+    }
+    const Snapshot before = snapshot();
+    updateScrollRange();
+    changed();
+    raiseEvents(before);
+}
+
+int GridControl::colWidth(int col) const
+{
+    return col >= 0 && col < cols() ? m_cols[size_t(col)].width * TwipsPerPixel : 0;
+}
+
+void GridControl::setColWidth(int col, int twips)
+{
+    const quint16 pixels = quint16(twips < 0 ? DefaultColWidth : toPixels(twips));
+    if (col == -1) {
+        for (Column &c : m_cols)
+            c.width = pixels;
+    } else if (col >= 0 && col < cols()) {
+        m_cols[size_t(col)].width = pixels;
+    } else {
+        return;
+    }
+    const Snapshot before = snapshot();
+    updateScrollRange();
+    changed();
+    raiseEvents(before);
+}
+
+void GridControl::setRedraw(bool on)
+{
+    m_redraw = on;
+    viewport()->setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}
+
+void GridControl::setBackColor(const QColor &colour) { m_backColor = colour.rgb(); changed(); }
+void GridControl::setForeColor(const QColor &colour) { m_foreColor = colour.rgb(); changed(); }
+void GridControl::setBackColorSel(const QColor &colour) { m_backColorSel = colour.rgb(); changed(); }
+void GridControl::setForeColorSel(const QColor &colour) { m_foreColorSel = colour.rgb(); changed(); }
+void GridControl::setGridColor(const QColor &colour) { m_gridColor = colour.rgb(); changed(); }
+void GridControl::setBackColorBkg(const QColor &colour) { m_backColorBkg = colour.rgb(); changed(); }
+void GridControl::setHighlight(bool on) { m_highlight = on; changed(); }
+
+void GridControl::setCellStyler(CellStyler styler)
+{
+    m_styler = std::move(styler);
+    changed();
+}
+
+// Geometry ------------------------------------------------------------------------
+
+QRect GridControl::cellRect(int row, int col) const
+{
+    if (!validCell(row, col) || row < m_topRow || col < m_leftCol)
+        return {};
+    const QSize view = viewSize();
+    int y = 0;
+    for (int r = m_topRow; r < row && y < view.height(); ++r)
+        y += m_rows[size_t(r)].height;
+    int x = 0;
+    for (int c = m_leftCol; c < col && x < view.width(); ++c)
+        x += m_cols[size_t(c)].width;
+    if (y >= view.height() || x >= view.width())
+        return {};
+    return QRect(x, y, m_cols[size_t(col)].width, m_rows[size_t(row)].height);
+}
+
+int GridControl::rowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    for (int r = m_topRow, top = 0; r < rows(); ++r) {
+        top += m_rows[size_t(r)].height;
+        if (y < top)
+            return r;
+    }
+    return -1;
+}
+
+int GridControl::colAt(int x) const
+{
+    if (x < 0)
+        return -1;
+    for (int c = m_leftCol, left = 0; c < cols(); ++c) {
+        left += m_cols[size_t(c)].width;
+        if (x < left)
+            return c;
+    }
+    return -1;
+}
+
+// Mouse and focus -------------------------------------------------------------------
+
+void GridControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int r = rowAt(event->position().toPoint().y());
+    const int c = colAt(event->position().toPoint().x());
+    if (r < 0 || c < 0)
+        return;
+    m_selecting = true;
+    if (event->modifiers() & Qt::ShiftModifier)
+        setSelection(m_row, m_col, r, c);
+    else
+        setSelection(r, c, r, c);
+}
+
+void GridControl::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QPoint onGrid = viewport()->mapTo(this, pos);
+    emit mouseMove(event->buttons(), event->modifiers(), onGrid.x() * TwipsPerPixel,
+                   onGrid.y() * TwipsPerPixel);
+    if (m_selecting && (event->buttons() & Qt::LeftButton))
+        dragTo(pos);
+}
+
+// Extends the selection to the cell under the pointer, scrolling one row or
+// column when the pointer is past an edge.
+void GridControl::dragTo(QPoint pos)
+{
+    const QSize view = viewSize();
+    if (pos.y() >= view.height())
+        setTopRow(m_topRow + 1);
+    else if (pos.y() < 0)
+        setTopRow(m_topRow - 1);
+    if (pos.x() >= view.width())
+        setLeftCol(m_leftCol + 1);
+    else if (pos.x() < 0)
+        setLeftCol(m_leftCol - 1);
+    int r = rowAt(std::clamp(pos.y(), 0, qMax(0, view.height() - 1)));
+    int c = colAt(std::clamp(pos.x(), 0, qMax(0, view.width() - 1)));
+    if (r < 0)
+        r = rows() - 1;
+    if (c < 0)
+        c = cols() - 1;
+    if (r >= 0 && c >= 0)
+        setSelection(m_row, m_col, r, c);
+}
+
+void GridControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_selecting = false;
+}
+
+void GridControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+void GridControl::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    emit gotFocus();
+}
+
+// Painting ------------------------------------------------------------------------
+
+const QPixmap &GridControl::pictureImage(Picture picture, QSize size)
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const quint64 key = quint64(picture.base) | quint64(picture.overlay) << 8
+        | quint64(size.width() & 0xFFFF) << 16 | quint64(size.height() & 0xFFFF) << 32
+        | quint64(qRound(ratio * 4) & 0xFFFF) << 48;
+    auto found = m_pictureCache.find(key);
+    if (found == m_pictureCache.end())
+        found = m_pictureCache.insert(key, QPixmap::fromImage(RenderPicture(picture, size, ratio)));
+    return *found;
+}
+
+void GridControl::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect exposed = event->rect();
+    const QSize view = viewport()->size();
+
+    // Left edges of the columns in view, and the right edge of the last one.
+    std::vector<int> xs;
+    std::vector<int> columns;
+    for (int c = m_leftCol, x = 0; c < cols() && x < view.width(); ++c) {
+        xs.push_back(x);
+        columns.push_back(c);
+        x += m_cols[size_t(c)].width;
+    }
+    const int right = xs.empty() ? 0 : xs.back() + m_cols[size_t(columns.back())].width;
+    xs.push_back(right);
+
+    const QRect sel = selection();
+    std::vector<CellStyle> styles(columns.size());
+    QList<QLine> lines;
+    int y = 0;
+    for (int r = m_topRow; r < rows() && y < view.height(); ++r) {
+        const Row &rowData = m_rows[size_t(r)];
+        const int h = rowData.height;
+        if (y + h > exposed.top() && y < exposed.bottom() + 1 && h > 0) {
+            paintRow(painter, r, y, columns, xs, sel, styles, exposed);
+            lines.append(QLine(0, y + h - 1, right - 1, y + h - 1));
+        }
+        y += h;
+    }
+    for (size_t i = 1; i < xs.size(); ++i)
+        lines.append(QLine(xs[i] - 1, 0, xs[i] - 1, y - 1));
+    if (!columns.empty() && y > 0) {
+        painter.setPen(QColor::fromRgb(m_gridColor));
+        painter.drawLines(lines);
+    }
+    if (right < view.width())
+        painter.fillRect(QRect(right, 0, view.width() - right, view.height()), QColor::fromRgb(m_backColorBkg));
+    if (y < view.height())
+        painter.fillRect(QRect(0, y, right, view.height() - y), QColor::fromRgb(m_backColorBkg));
+}
+
+void GridControl::paintRow(QPainter &painter, int r, int y, const std::vector<int> &columns,
+                           const std::vector<int> &xs, const QRect &sel,
+                           std::vector<CellStyle> &styles, const QRect &exposed)
+{
+    const Row &rowData = m_rows[size_t(r)];
+    const int h = rowData.height;
+    const bool rowSelected = m_highlight && r >= sel.top() && r <= sel.bottom();
+
+    // Backgrounds, one fill per run of equal colour.
+    int runStart = 0;
+    QRgb runColour = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int c = columns[i];
+        const Cell &cell = rowData.cells[size_t(c)];
+        CellStyle &style = styles[i];
+        style = {paletteColour(cell.back, m_backColor), paletteColour(cell.fore, m_foreColor), cell.picture};
+        if (m_styler)
+            m_styler(r, c, style);
+        if (rowSelected && c >= sel.left() && c <= sel.right()) {
+            style.back = m_backColorSel;
+            style.fore = m_foreColorSel;
+        }
+        if (i == 0 || style.back != runColour) {
+            if (i > 0)
+                painter.fillRect(QRect(runStart, y, xs[i] - runStart, h), QColor::fromRgb(runColour));
+            runStart = xs[i];
+            runColour = style.back;
+        }
+    }
+    if (!columns.empty())
+        painter.fillRect(QRect(runStart, y, xs.back() - runStart, h), QColor::fromRgb(runColour));
+
+    // Pictures and texts inside the grid lines.
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const QRect content(xs[i], y, xs[i + 1] - xs[i] - 1, h - 1);
+        if (content.right() < exposed.left() || content.left() > exposed.right())
+            continue;
+        const int c = columns[i];
+        const Cell &cell = rowData.cells[size_t(c)];
+        const CellStyle &style = styles[i];
+        if (!style.picture.isNull()) {
+            const QSize size = PictureSize(style.picture.base == PictureId::None ? style.picture.overlay
+                                                                                : style.picture.base);
+            const QRect target = alignedRect(content, size, CellAlign(cell.align >> 4));
+            painter.drawPixmap(target.topLeft(), pictureImage(style.picture, size));
+        }
+        if (!rowData.texts.isEmpty() && !rowData.texts.at(c).isEmpty())
+            paintText(painter, content, rowData.texts.at(c), style.fore,
+                      CellAlign(cell.align & 0x0F), m_cols[size_t(c)].align);
+    }
+}
+
+void GridControl::paintText(QPainter &painter, const QRect &content, const QString &text, QRgb colour,
+                            CellAlign cellAlign, CellAlign colAlign)
+{
+    CellAlign align = cellAlign == CellAlign::General ? colAlign : cellAlign;
+    if (align == CellAlign::General) {
+        bool number = false;
+        text.trimmed().toDouble(&number);
+        align = number ? CellAlign::RightCentre : CellAlign::LeftCentre;
+    }
+    painter.save();
+    painter.setClipRect(content);
+    painter.setPen(QColor::fromRgb(colour));
+    painter.setFont(font());
+    painter.drawText(content.adjusted(2, 0, -2, 0), int(toQt(align)) | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+} // namespace yw
