@@ -1,0 +1,564 @@
+#include "plannerview.h"
+
+#include "cellview.h"
+#include "gridcontrol.h"
+#include "pictures.h"
+#include "celldrawing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace yw {
+
+namespace {
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb LightCyan = 0xFFC0FFFF;
+constexpr QRgb LightYellow = 0xFFFFFF80;
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Black = 0xFF000000;
+constexpr int Twips = GridControl::TwipsPerPixel;
+
+// The desktop's sans-serif font at the planner's 8 points.
+QFont plannerFont(qreal points = 8)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    font.setBold(false);
+    return font;
+}
+} // namespace
+
+CaptureBox::CaptureBox(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picCapture"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void CaptureBox::keyPressEvent(QKeyEvent *event)
+{
+    bool consumed = false;
+    emit keyPressed(event->key(), event->modifiers(), &consumed);
+    if (consumed)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &pictures, QWidget *parent)
+    : QWidget(parent), m_planner(planner), m_state(state), m_pictures(pictures)
+{
+    picCapture = new CaptureBox(this);
+    picCapture->setGeometry(Margin, 0, 1, 1);
+
+    GridTop = new GridControl(this);
+    GridTop->setObjectName(QStringLiteral("GridTop"));
+    GridSide = new GridControl(this);
+    GridSide->setObjectName(QStringLiteral("GridSide"));
+    Grid = new GridControl(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    lblWkBeg = new QLabel(QStringLiteral("Week beginning"), this);
+    lblWkBeg->setObjectName(QStringLiteral("lblWkBeg"));
+
+    // Only the cell grid shows scroll bars; the other two follow it.
+    GridTop->setScrollBars(GridControl::ScrollBars::None);
+    GridSide->setScrollBars(GridControl::ScrollBars::None);
+    Grid->setScrollBars(GridControl::ScrollBars::Both);
+    GridTop->setToolTip(QStringLiteral("Shows planner dates"));
+    GridSide->setToolTip(QStringLiteral("Shows a list of employees"));
+    Grid->setToolTip(QStringLiteral("Shows icons to represent activities"));
+
+    for (GridControl *g : {GridTop, GridSide, Grid}) {
+        g->setFont(plannerFont());
+        g->setGridColor(QColor(0xC0, 0xC0, 0xC0));
+        g->setBackColorBkg(palette().color(QPalette::Window));
+    }
+    Grid->setBackColorSel(QColor(0x80, 0x80, 0x80));
+    GridSide->setBackColor(QColor::fromRgb(LightYellow));
+    GridSide->setHighlight(false);
+    GridTop->setBackColor(QColor::fromRgb(LightYellow));
+    GridTop->setForeColor(QColor::fromRgb(Red));
+    GridTop->setHighlight(false);
+
+    QPalette labelPalette = lblWkBeg->palette();
+    labelPalette.setColor(QPalette::Window, QColor::fromRgb(LightYellow));
+    labelPalette.setColor(QPalette::WindowText, QColor::fromRgb(Red));
+    lblWkBeg->setPalette(labelPalette);
+    lblWkBeg->setAutoFillBackground(true);
+    lblWkBeg->setFrameShape(QFrame::Box);
+    lblWkBeg->setAlignment(Qt::AlignCenter);
+    lblWkBeg->setFont(plannerFont(8.25));
+
+    // The cell grid paints each cell from its code: picture and week shading.
+    Grid->setCellStyler([this](int row, int col, CellStyle &style) {
+        style.back = IsShadedWeek(col) ? LightCyan : White;
+        if (row < m_planner.gridDataRows.size()) {
+            const std::optional<Picture> picture = PlannerCellPicture(m_pictures, m_planner, row, col);
+            style.picture = picture.value_or(Picture{});
+        }
+    });
+    // The current name line is red, the others black.
+    GridSide->setCellStyler([this](int row, int, CellStyle &style) {
+        style.fore = row == GridSide->row() ? Red : Black;
+    });
+
+    connect(Grid, &GridControl::scrolled, this, &PlannerView::gridScroll);
+    connect(Grid, &GridControl::selChange, this, &PlannerView::gridSelChange);
+    connect(Grid, &GridControl::mouseMove, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { gridMouseMove(x, y); });
+    connect(Grid, &GridControl::dblClick, this, [this] { emit cellDoubleClicked(Grid->row(), Grid->col()); });
+    connect(GridSide, &GridControl::scrolled, this, &PlannerView::sideScroll);
+    connect(GridSide, &GridControl::rowColChange, this, &PlannerView::sideRowColChange);
+    connect(GridSide, &GridControl::dblClick, this, &PlannerView::nameDoubleClicked);
+    // The grids never keep the focus: the capture box takes every key.
+    connect(GridTop, &GridControl::gotFocus, this, [this] { picCapture->setFocus(); });
+    connect(GridSide, &GridControl::gotFocus, this, [this] { picCapture->setFocus(); });
+    connect(Grid, &GridControl::gotFocus, this, [this] {
+        if (isActiveWindow())
+            picCapture->setFocus();
+    });
+    Grid->raise();
+    ClearGrids();
+}
+
+int PlannerView::SideGridHeight(int area)
+{
+    return qMax(0, area) / NameRowHeight * NameRowHeight + 1;
+}
+
+void PlannerView::ClearGrids()
+{
+    SuppressEventsScope suppress(m_state);
+    Grid->setRows(0);
+    Grid->setCols(0);
+    GridSide->setRows(0);
+    GridSide->setCols(0);
+    GridTop->setRows(1);
+    GridTop->setCols(30);
+    m_planner.weekCount = m_planner.nameLines.isEmpty() ? 30 : m_planner.weekCount;
+    GridTop->setRowHeight(0, WeekRowHeight * Twips);
+    GridTop->setColWidth(-1, 5 * CellWidth * Twips - Twips);
+    GridTop->setColAlignment(-1, CellAlign::LeftBottom);
+    applyShowInits();
+}
+
+void PlannerView::BuildGrids()
+{
+    SuppressEventsScope suppress(m_state);
+    const int names = m_planner.nameCount();
+    Grid->setRows(0);
+    Grid->setCols(m_planner.columnCount());
+    Grid->setRows(2 * names);
+    Grid->setRowHeight(-1, CellHeight * Twips);
+    Grid->setColWidth(-1, CellWidth * Twips);
+    Grid->setColAlignment(-1, CellAlign::CentreCentre);
+
+    GridSide->setRows(0);
+    GridSide->setCols(2);
+    GridSide->setRows(names);
+    GridSide->setRowHeight(-1, NameRowHeight * Twips);
+    formatNameColumns();
+
+    GridTop->setRows(1);
+    GridTop->setCols(m_planner.weekCount);
+    GridTop->setRowHeight(0, WeekRowHeight * Twips);
+    GridTop->setColWidth(-1, 5 * CellWidth * Twips);
+    GridTop->setColAlignment(-1, CellAlign::CentreCentre);
+    layoutGrids();
+}
+
+void PlannerView::formatNameColumns()
+{
+    if (m_planner.showInits) {
+        GridSide->setColWidth(0, 1450);
+        GridSide->setColWidth(1, 850);
+    } else {
+        GridSide->setColWidth(0, 2300);
+    }
+    GridSide->setColAlignment(0, CellAlign::LeftCentre);
+    GridSide->setColAlignment(1, CellAlign::CentreCentre);
+}
+
+void PlannerView::applyShowInits()
+{
+    lblWkBeg->setText(m_planner.showInits ? QStringLiteral("Department/initials") : QStringLiteral("Employee"));
+    if (GridSide->cols() > 0) {
+        SuppressEventsScope suppress(m_state);
+        const int row = GridSide->row();
+        formatNameColumns();
+        FillNameColumn();
+        if (row < GridSide->rows())
+            GridSide->setRow(row);
+        if (m_planner.showInits)
+            HighlightCurrentName();
+    }
+}
+
+void PlannerView::FillNameColumn()
+{
+    const int names = m_planner.nameCount();
+    if (names == 0 || GridSide->rows() < names)
+        return;
+    SuppressEventsScope suppress(m_state);
+    for (int i = 0; i < names; ++i) {
+        const NameLine &line = m_planner.nameLines.at(i);
+        if (m_planner.showInits) {
+            const bool sameGroup = i > 0 && line.group == m_planner.nameLines.at(i - 1).group;
+            GridSide->setTextMatrix(i, 0, sameGroup ? QString() : line.group.trimmed());
+            GridSide->setTextMatrix(i, 1, line.initials.trimmed());
+        } else {
+            const QString name = line.name.trimmed();
+            GridSide->setTextMatrix(i, 0, name.isEmpty() ? QStringLiteral("(") + line.group.trimmed() + QLatin1Char(')')
+                                                         : name);
+            GridSide->setTextMatrix(i, 1, QString());
+        }
+    }
+}
+
+void PlannerView::FillWeekDates()
+{
+    const QStringList &dates = m_state.calendar.weekDates;
+    for (int w = 0; w < GridTop->cols(); ++w)
+        GridTop->setTextMatrix(0, w, w < dates.size() ? dates.at(w) : QString());
+}
+
+void PlannerView::DrawAllCells(const std::function<void(int)> &progress)
+{
+    // The cell grid paints from the planner, so drawing every cell is one
+    // repaint; progress is still reported row by row for the status window.
+    const int rows = 2 * m_planner.nameCount();
+    if (progress) {
+        if (rows == 0)
+            progress(100);
+        for (int j = 0; j < rows; j += qMax(1, rows / 50))
+            progress(int(qint64(j + 1) * 100 / rows));
+        if (rows > 0)
+            progress(100);
+    }
+    Grid->refresh();
+}
+
+void PlannerView::UpdateNamesVisible(bool keepInView)
+{
+    SuppressEventsScope suppress(m_state);
+    const int names = m_planner.nameCount();
+    m_namesVisible = GridSide->height() / NameRowHeight;
+    // The two spare rows exist exactly while not all names fit.
+    const bool want = m_namesVisible < names;
+    const bool have = Grid->rows() > 2 * GridSide->rows();
+    if (want && !have) {
+        Grid->addItem(QString());
+        Grid->addItem(QString());
+        Grid->setRowHeight(Grid->rows() - 2, 12);
+        Grid->setRowHeight(Grid->rows() - 1, 12);
+    } else if (!want && have) {
+        while (Grid->rows() > 2 * names)
+            Grid->removeItem(2 * names);
+    }
+    if (keepInView && m_namesVisible < GridSide->rows()
+        && GridSide->topRow() > GridSide->rows() - m_namesVisible) {
+        GridSide->setTopRow(GridSide->rows() - m_namesVisible);
+        Grid->setTopRow(2 * GridSide->topRow());
+    }
+}
+
+void PlannerView::HighlightCurrentName()
+{
+    const int names = m_planner.nameCount();
+    if (names == 0)
+        return;
+    SuppressEventsScope suppress(m_state);
+    GridSide->setRedraw(false);
+    const int cur = GridSide->row();
+    const int top = GridSide->topRow();
+    const int last = m_namesVisible < names ? qMin(names - 1, top + m_namesVisible - 1) : names - 1;
+    if (m_planner.showInits) {
+        for (int d = top; d <= last; ++d) {
+            const NameLine &line = m_planner.nameLines.at(d);
+            const bool show = d == top || line.group != m_planner.nameLines.at(d - 1).group;
+            GridSide->setTextMatrix(d, 0, show ? line.group.trimmed() : QString());
+        }
+    }
+    GridSide->setRow(cur);
+    GridSide->setRedraw(true);
+}
+
+void PlannerView::InsertNameRows(int k)
+{
+    SuppressEventsScope suppress(m_state);
+    const bool wasEmpty = Grid->cols() == 0 || Grid->rows() == 0;
+    if (GridSide->cols() == 0)
+        GridSide->setCols(2);
+    GridSide->addItem(QString(), k);
+    GridSide->setRowHeight(k, NameRowHeight * Twips);
+    Grid->addItem(QString(), 2 * k);
+    Grid->addItem(QString(), 2 * k);
+    Grid->setRowHeight(2 * k, CellHeight * Twips);
+    Grid->setRowHeight(2 * k + 1, CellHeight * Twips);
+    if (wasEmpty) {
+        Grid->setCols(m_planner.columnCount());
+        Grid->setColWidth(-1, CellWidth * Twips);
+        formatNameColumns();
+    }
+    m_planner.gridDataRows.append(QByteArray(m_planner.columnCount(), CellCode::Empty));
+    m_planner.gridDataRows.append(QByteArray(m_planner.columnCount(), CellCode::Empty));
+}
+
+void PlannerView::BlankGridDataRows()
+{
+    m_planner.gridDataRows = QList<QByteArray>(2 * m_planner.nameCount(),
+                                               QByteArray(m_planner.columnCount(), CellCode::Empty));
+}
+
+void PlannerView::rebuild(const std::function<void(int)> &progress)
+{
+    {
+        SuppressEventsScope suppress(m_state);
+        GridSide->setRows(0);
+        BuildGrids();
+        FillNameColumn();
+        FillWeekDates();
+        DrawAllCells(progress);
+        UpdateNamesVisible(false);
+        applyShowInits();
+        m_savedTopRow = 0;
+        m_savedLeftCol = 0;
+        m_lastSideRow = -1;
+        Grid->setTopRow(0);
+        Grid->setLeftCol(0);
+        GridTop->setLeftCol(0);
+        if (m_planner.nameCount() > 0) {
+            GridSide->setTopRow(0);
+            Grid->setRow(0);
+            Grid->setCol(0);
+        }
+    }
+    if (m_planner.nameCount() > 0)
+        setCurrentName(0);
+    scrollToCurrentWeek();
+}
+
+void PlannerView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutGrids();
+}
+
+void PlannerView::layoutGrids()
+{
+    const int top = TopMargin;
+    const int scrollBar = Grid->horizontalScrollBar()->sizeHint().height();
+    const int gridsTop = top + WeekRowHeight;
+    const int sideHeight = SideGridHeight(height() - gridsTop - scrollBar - Margin);
+    const int gridLeft = Margin + SideGridWidth - 2;
+    const int gridWidth = qMax(0, width() - gridLeft - Margin);
+
+    lblWkBeg->setGeometry(Margin, top, SideGridWidth - 1, 17);
+    GridSide->setGeometry(Margin, gridsTop, SideGridWidth, sideHeight);
+    Grid->setGeometry(gridLeft, gridsTop, gridWidth, sideHeight + scrollBar);
+    const int verticalBar = Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0;
+    GridTop->setGeometry(gridLeft, top, qMax(0, gridWidth - verticalBar), 17);
+    UpdateNamesVisible(false);
+    if (m_planner.nameCount() > 0) {
+        {
+            SuppressEventsScope suppress(m_state);
+            Grid->setTopRow(m_savedTopRow);
+            Grid->setLeftCol(m_savedLeftCol);
+        }
+        gridScroll();
+    }
+}
+
+int PlannerView::currentName() const
+{
+    return GridSide->row();
+}
+
+void PlannerView::setCurrentName(int line)
+{
+    if (line >= 0 && line < GridSide->rows()) {
+        GridSide->setRow(line);
+        sideRowColChange();
+    }
+}
+
+int PlannerView::leftWeek() const
+{
+    return GridTop->leftCol();
+}
+
+GridLayout PlannerView::layoutState() const
+{
+    GridLayout layout;
+    layout.nameCount = m_planner.nameCount();
+    layout.namesVisible = m_namesVisible;
+    layout.weekCount = m_planner.weekCount;
+    layout.currentWeekIndex = m_state.calendar.currentWeekIndex;
+    return layout;
+}
+
+GridView PlannerView::viewState() const
+{
+    return {Grid->topRow(), Grid->leftCol(), GridSide->topRow(), GridSide->row()};
+}
+
+void PlannerView::scrollToCurrentWeek()
+{
+    const int weeks = m_planner.weekCount;
+    const int week = qBound(0, m_state.calendar.currentWeekIndex, qMax(0, weeks - 1));
+    if (m_planner.nameCount() > 0) {
+        Grid->setLeftCol(5 * week);
+        gridScroll();
+    } else {
+        GridTop->setLeftCol(week);
+    }
+}
+
+void PlannerView::applyMove(const MoveTarget &target)
+{
+    if (target.currentRow)
+        setCurrentName(*target.currentRow);
+    if (target.topRow)
+        Grid->setTopRow(*target.topRow);
+    if (target.leftCol)
+        Grid->setLeftCol(*target.leftCol);
+    if (target.topRow || target.leftCol)
+        gridScroll();
+}
+
+GridSelection PlannerView::selection() const
+{
+    return {Grid->row(), Grid->col(), Grid->rowSel(), Grid->colSel()};
+}
+
+void PlannerView::setSelection(const GridSelection &s)
+{
+    SuppressEventsScope suppress(m_state);
+    Grid->setRow(s.row);
+    Grid->setCol(s.col);
+    Grid->setRowSel(s.rowSel);
+    Grid->setColSel(s.colSel);
+}
+
+void PlannerView::repaintCells(const CellRect &)
+{
+    // Pictures come from the planner at paint time: a repaint shows the change.
+    Grid->refresh();
+}
+
+void PlannerView::gridScroll()
+{
+    if (m_state.suppressEvents || m_planner.nameCount() == 0)
+        return;
+    ScrollRequest request;
+    request.leftCol = Grid->leftCol();
+    request.topRow = Grid->topRow();
+    request.savedLeftCol = m_savedLeftCol;
+    request.savedTopRow = m_savedTopRow;
+    request.sideTopRow = GridSide->topRow();
+    request.currentRow = GridSide->row();
+    const std::optional<ScrollResult> result = SynchroniseScroll(layoutState(), request);
+    if (!result)
+        return;
+
+    SuppressEventsScope suppress(m_state);
+    Grid->setRedraw(false);
+    GridSide->setRedraw(false);
+    Grid->setLeftCol(result->leftCol);
+    Grid->setTopRow(result->topRow);
+    // The grid may have limited the values: keep whole weeks and morning rows.
+    if (Grid->leftCol() % 5 != 0)
+        Grid->setLeftCol(Grid->leftCol() / 5 * 5);
+    if (Grid->topRow() % 2 != 0)
+        Grid->setTopRow(Grid->topRow() - 1);
+    GridTop->setLeftCol(Grid->leftCol() / 5);
+    const int sideTopBefore = request.sideTopRow;
+    GridSide->setTopRow(Grid->topRow() / 2);
+    const int sideTop = GridSide->topRow();
+    const int visible = qMax(1, m_namesVisible);
+    const int cur = GridSide->row();
+    bool moved = false;
+    if (cur < sideTop || cur >= sideTop + visible) {
+        GridSide->setRow(cur < sideTop ? sideTop : qMin(GridSide->rows() - 1, sideTop + visible - 1));
+        moved = true;
+    }
+    if (sideTop != sideTopBefore || moved)
+        HighlightCurrentName();
+    Grid->setRedraw(true);
+    GridSide->setRedraw(true);
+    if (Grid->topRow() != 2 * GridSide->topRow())
+        Grid->setTopRow(2 * GridSide->topRow());
+    m_savedLeftCol = Grid->leftCol();
+    m_savedTopRow = Grid->topRow();
+    if (moved)
+        m_lastSideRow = GridSide->row();
+    emit viewChanged();
+}
+
+void PlannerView::sideScroll()
+{
+    const int last = m_planner.nameCount() - qMax(1, m_namesVisible);
+    if (GridSide->topRow() > last && last >= 0)
+        GridSide->setTopRow(last);
+}
+
+void PlannerView::sideRowColChange()
+{
+    if (m_state.suppressEvents || GridSide->row() == m_lastSideRow)
+        return;
+    {
+        SuppressEventsScope suppress(m_state);
+        GridSide->setRedraw(false);
+        HighlightCurrentName();
+        m_lastSideRow = GridSide->row();
+        emit viewChanged();
+    }
+    if (GridSide->topRow() != Grid->topRow() / 2)
+        Grid->setTopRow(2 * GridSide->topRow());
+    GridSide->setRedraw(true);
+}
+
+void PlannerView::gridSelChange()
+{
+    if (m_state.suppressEvents)
+        return;
+    const int names = m_planner.nameCount();
+    const int clamped = ClampSelectionRow(Grid->rowSel(), Grid->rows(), names);
+    if (clamped != Grid->rowSel()) {
+        SuppressEventsScope suppress(m_state);
+        Grid->setRowSel(clamped);
+    }
+    const GridSelection s = selection();
+    QString text;
+    if (s.isSingleCell()) {
+        const char code = s.row < m_planner.gridDataRows.size() && s.col < m_planner.gridDataRows.at(s.row).size()
+                              ? m_planner.gridDataRows.at(s.row).at(s.col) : CellCode::Empty;
+        text = s.row < 2 * names ? CellDescription(m_planner, s.row, s.col, code) : QString();
+    } else {
+        text = SelectedCellsText(s);
+    }
+    emit selectionReport(text);
+    picCapture->setFocus();
+}
+
+void PlannerView::gridMouseMove(int xTwips, int yTwips)
+{
+    const int x = xTwips / Twips;
+    const int y = yTwips / Twips;
+    const int row = Grid->rowAt(y);
+    const int col = Grid->colAt(x);
+    if (row == m_lastTipRow && col == m_lastTipCol)
+        return;
+    m_lastTipRow = row;
+    m_lastTipCol = col;
+    if (row < 0 || col < 0 || row >= m_planner.gridDataRows.size() || col >= m_planner.gridDataRows.at(row).size()) {
+        Grid->setToolTip(QStringLiteral("Shows icons to represent activities"));
+        return;
+    }
+    Grid->setToolTip(CellDescription(m_planner, row, col, m_planner.gridDataRows.at(row).at(col)));
+}
+
+} // namespace yw

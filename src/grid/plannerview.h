@@ -1,0 +1,131 @@
+#pragma once
+// The wall chart: the week-dates grid (GridTop), the names grid (GridSide)
+// and the cell grid (Grid), kept in step as one table, with the label above
+// the names and the key-capture box that holds the focus.
+//
+// The cell grid derives each cell's picture and week shading from the
+// planner while it paints (a cell styler), so a picture can never disagree
+// with its cell code and a change needs only a repaint of its rectangle.
+
+#include "cellrect.h"
+#include "navigation.h"
+#include "planner.h"
+#include "runstate.h"
+#include "selection.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace yw {
+
+class GridControl;
+class PictureStore;
+
+// The key-capture box: holds the keyboard focus for the main window.
+class CaptureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit CaptureBox(QWidget *parent = nullptr);
+signals:
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers, bool *consumed);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
+class PlannerView : public QWidget {
+    Q_OBJECT
+public:
+    // Geometry of the wall chart, in pixels.
+    static constexpr int CellHeight = 12;
+    static constexpr int CellWidth = 20;
+    static constexpr int NameRowHeight = 24;
+    static constexpr int WeekRowHeight = 16;
+    static constexpr int SideGridWidth = 154;
+    static constexpr int Margin = 8;
+    static constexpr int TopMargin = 4;
+
+    PlannerView(Planner &planner, RunState &state, const PictureStore &pictures, QWidget *parent = nullptr);
+
+    GridControl *GridTop;
+    GridControl *GridSide;
+    GridControl *Grid;
+    QLabel *lblWkBeg;
+    CaptureBox *picCapture;
+
+    // The empty view before any planner is open.
+    void ClearGrids();
+    // Builds the three grids for the planner just read (suppressing events):
+    // sizes and formats, names, week dates, cells, spare rows; then the first
+    // name line is current. progress gets 0..100 while the cells are drawn.
+    void rebuild(const std::function<void(int)> &progress = {});
+    void BuildGrids();
+    void FillNameColumn();
+    void FillWeekDates();
+    void DrawAllCells(const std::function<void(int)> &progress = {});
+    void UpdateNamesVisible(bool keepInView);
+    void HighlightCurrentName();
+    void InsertNameRows(int k);
+    void BlankGridDataRows();
+    void applyShowInits();      // column widths and label caption for ShowInits
+    // Lays the grids out for the view's size (the window's Resize handler).
+    void layoutGrids();
+
+    int GridSideNamesVisible() const { return m_namesVisible; }
+    int SavedTopRow() const { return m_savedTopRow; }
+    int SavedLeftCol() const { return m_savedLeftCol; }
+    int currentName() const;
+    void setCurrentName(int line);
+    int leftWeek() const;
+
+    // Scrolls so the current week is the leftmost week in view (the last
+    // week when the planner ended before it).
+    void scrollToCurrentWeek();
+    // Carries out a move: current line first, then the scroll position.
+    void applyMove(const MoveTarget &target);
+    GridLayout layoutState() const;
+    GridView viewState() const;
+
+    GridSelection selection() const;
+    void setSelection(const GridSelection &selection);
+    // Repaints the cells of the rectangle after their codes changed.
+    void repaintCells(const CellRect &rect);
+
+    // The names grid's height for an area of this many pixels: whole name
+    // rows plus one pixel.
+    static int SideGridHeight(int area);
+
+signals:
+    // The view moved or the current name changed: update the status bar.
+    void viewChanged();
+    // Third status-bar panel: the selection report.
+    void selectionReport(const QString &text);
+    void nameDoubleClicked();
+    void cellDoubleClicked(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void gridScroll();
+    void sideScroll();
+    void sideRowColChange();
+    void gridSelChange();
+    void gridMouseMove(int xTwips, int yTwips);
+    void formatNameColumns();
+
+    Planner &m_planner;
+    RunState &m_state;
+    const PictureStore &m_pictures;
+    int m_namesVisible = 0;
+    int m_savedTopRow = 0;
+    int m_savedLeftCol = 0;
+    int m_lastSideRow = -1;
+    int m_lastTipRow = -1;
+    int m_lastTipCol = -1;
+};
+
+} // namespace yw
