@@ -82,9 +82,13 @@ bool CopyLines(const AppPaths &paths, const QString &source, const QString &dest
 
 bool CopyPlannerFile(StorageSession &session, const QString &source, const QString &destination)
 {
-    ClearReadOnly(source);
+    // Only a hold of this program's own is touched: a file another program
+    // holds stays held by it.
+    const bool holding = session.context.state.updateable;
+    if (holding)
+        ClearReadOnly(source);
     const bool copied = CopyLines(session.context.paths, source, destination);
-    if (session.context.state.updateable)
+    if (holding)
         ClaimPlannerFile(session, source);
     return copied;
 }

@@ -11,9 +11,9 @@ class StorageSession;
 // Copies source to destination, each line ending in CR LF. The destination's
 // old content is kept in a rollback copy in the private temporary folder and
 // put back when the copy fails; when no rollback copy can be made, the
-// destination is not touched and the copy fails. The source's attribute is
-// cleared first and, while this program holds the planner, claimed again
-// afterwards. False on failure (the caller shows its own message).
+// destination is not touched and the copy fails. While this program holds
+// the planner, the source's attribute is cleared first and the source claimed
+// again afterwards. False on failure (the caller shows its own message).
 bool CopyPlannerFile(StorageSession &session, const QString &source, const QString &destination);
 
 } // namespace yw
