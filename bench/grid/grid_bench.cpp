@@ -77,33 +77,36 @@ void Repaint(benchmark::State &state, GridControl &grid)
     }
 }
 
-void BM_RepaintStoredPictures(benchmark::State &state)
-{
-    App();
+// The big planner and its formatted grid.
+struct BigGrid {
+    BigGrid() { Format(grid); }
+    QApplication &app = App();   // before the widget
     const Planner planner = BigPlanner();
     const PictureStore store;
     GridControl grid;
-    Format(grid);
+};
+
+// DrawAllCells' way: every picture stored in its cell.
+void BM_RepaintStoredPictures(benchmark::State &state)
+{
+    BigGrid big;
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
-            if (const auto picture = PlannerCellPicture(store, planner, r, c))
-                grid.setCellPictureAt(r, c, *picture);
-    Repaint(state, grid);
+            if (const auto picture = PlannerCellPicture(big.store, big.planner, r, c))
+                big.grid.setCellPictureAt(r, c, *picture);
+    Repaint(state, big.grid);
 }
 BENCHMARK(BM_RepaintStoredPictures)->Unit(benchmark::kMillisecond);
 
+// The styler's way: pictures derived from the planner while painting.
 void BM_RepaintDerivedPictures(benchmark::State &state)
 {
-    App();
-    const Planner planner = BigPlanner();
-    const PictureStore store;
-    GridControl grid;
-    Format(grid);
-    grid.setCellStyler([&](int row, int col, CellStyle &style) {
-        if (const auto picture = PlannerCellPicture(store, planner, row, col))
+    BigGrid big;
+    big.grid.setCellStyler([&big](int row, int col, CellStyle &style) {
+        if (const auto picture = PlannerCellPicture(big.store, big.planner, row, col))
             style.picture = *picture;
     });
-    Repaint(state, grid);
+    Repaint(state, big.grid);
 }
 BENCHMARK(BM_RepaintDerivedPictures)->Unit(benchmark::kMillisecond);
 

@@ -27,10 +27,67 @@ QRect alignedRect(const QRect &area, QSize size, CellAlign align)
     return QStyle::alignedRect(Qt::LeftToRight, toQt(align), size, area);
 }
 
+// Applies `set` to line `index`, or to every line for -1; false when there
+// is no such line.
+template <typename Line, typename Set>
+bool applyToLines(std::vector<Line> &lines, int index, Set set)
+{
+    if (index == -1) {
+        for (Line &line : lines)
+            set(line);
+        return true;
+    }
+    if (index < 0 || index >= int(lines.size()))
+        return false;
+    set(lines[size_t(index)]);
+    return true;
+}
+
+// Rows and columns alike are lines with a size in pixels; these walk them.
+// The first line of the last page: from there the last line ends at the edge.
+template <typename Line, typename Size>
+int firstOfLastPage(const std::vector<Line> &lines, int extent, Size size)
+{
+    int first = int(lines.size());
+    int used = 0;
+    while (first > 0 && used + size(lines[size_t(first - 1)]) <= extent) {
+        used += size(lines[size_t(first - 1)]);
+        --first;
+    }
+    return qMax(0, qMin(first, int(lines.size()) - 1));
+}
+
+// Where line `index` starts when line `first` is at 0 (stops past `limit`).
+template <typename Line, typename Size>
+int offsetOf(const std::vector<Line> &lines, int first, int index, int limit, Size size)
+{
+    int offset = 0;
+    for (int i = first; i < index && offset < limit; ++i)
+        offset += size(lines[size_t(i)]);
+    return offset;
+}
+
+// The line under `pos` when line `first` is at 0, or -1.
+template <typename Line, typename Size>
+int lineAt(const std::vector<Line> &lines, int first, int pos, Size size)
+{
+    if (pos < 0)
+        return -1;
+    for (int i = first, end = 0; i < int(lines.size()); ++i) {
+        end += size(lines[size_t(i)]);
+        if (pos < end)
+            return i;
+    }
+    return -1;
+}
+
 int toPixels(int twips)
 {
     return std::clamp((twips + GridControl::TwipsPerPixel / 2) / GridControl::TwipsPerPixel, 0, 0xFFFF);
 }
+
+constexpr auto RowSize = [](const auto &row) { return int(row.height); };
+constexpr auto ColSize = [](const auto &col) { return int(col.width); };
 
 } // namespace
 
@@ -183,26 +240,12 @@ QSize GridControl::viewSize() const
 
 int GridControl::maxTopRow() const
 {
-    const int height = viewSize().height();
-    int first = rows();
-    int used = 0;
-    while (first > 0 && used + m_rows[size_t(first - 1)].height <= height) {
-        used += m_rows[size_t(first - 1)].height;
-        --first;
-    }
-    return qMax(0, qMin(first, rows() - 1));
+    return firstOfLastPage(m_rows, viewSize().height(), RowSize);
 }
 
 int GridControl::maxLeftCol() const
 {
-    const int width = viewSize().width();
-    int first = cols();
-    int used = 0;
-    while (first > 0 && used + m_cols[size_t(first - 1)].width <= width) {
-        used += m_cols[size_t(first - 1)].width;
-        --first;
-    }
-    return qMax(0, qMin(first, cols() - 1));
+    return firstOfLastPage(m_cols, viewSize().width(), ColSize);
 }
 
 void GridControl::updateScrollRange()
@@ -269,22 +312,14 @@ void GridControl::scrollContentsBy(int, int)
 
 bool GridControl::rowIsVisible(int row) const
 {
-    if (row < m_topRow || row >= rows())
-        return false;
-    int y = 0;
-    for (int r = m_topRow; r < row; ++r)
-        y += m_rows[size_t(r)].height;
-    return y < viewSize().height();
+    return row >= m_topRow && row < rows()
+        && offsetOf(m_rows, m_topRow, row, viewSize().height(), RowSize) < viewSize().height();
 }
 
 bool GridControl::colIsVisible(int col) const
 {
-    if (col < m_leftCol || col >= cols())
-        return false;
-    int x = 0;
-    for (int c = m_leftCol; c < col; ++c)
-        x += m_cols[size_t(c)].width;
-    return x < viewSize().width();
+    return col >= m_leftCol && col < cols()
+        && offsetOf(m_cols, m_leftCol, col, viewSize().width(), ColSize) < viewSize().width();
 }
 
 // Current cell and selection ----------------------------------------------------
@@ -493,13 +528,8 @@ CellAlign GridControl::colAlignment(int col) const
 
 void GridControl::setColAlignment(int col, CellAlign align)
 {
-    if (col == -1) {
-        for (Column &c : m_cols)
-            c.align = align;
-    } else if (col >= 0 && col < cols()) {
-        m_cols[size_t(col)].align = align;
-    }
-    changed();
+    if (applyToLines(m_cols, col, [align](Column &c) { c.align = align; }))
+        changed();
 }
 
 int GridControl::rowHeight(int row) const
@@ -510,18 +540,8 @@ int GridControl::rowHeight(int row) const
 void GridControl::setRowHeight(int row, int twips)
 {
     const quint16 pixels = quint16(twips < 0 ? DefaultRowHeight : toPixels(twips));
-    if (row == -1) {
-        for (Row &r : m_rows)
-            r.height = pixels;
-    } else if (row >= 0 && row < rows()) {
-        m_rows[size_t(row)].height = pixels;
-    } else {
-        return;
-    }
-    const Snapshot before = snapshot();
-    updateScrollRange();
-    changed();
-    raiseEvents(before);
+    if (applyToLines(m_rows, row, [pixels](Row &r) { r.height = pixels; }))
+        sizesChanged();
 }
 
 int GridControl::colWidth(int col) const
@@ -532,14 +552,12 @@ int GridControl::colWidth(int col) const
 void GridControl::setColWidth(int col, int twips)
 {
     const quint16 pixels = quint16(twips < 0 ? DefaultColWidth : toPixels(twips));
-    if (col == -1) {
-        for (Column &c : m_cols)
-            c.width = pixels;
-    } else if (col >= 0 && col < cols()) {
-        m_cols[size_t(col)].width = pixels;
-    } else {
-        return;
-    }
+    if (applyToLines(m_cols, col, [pixels](Column &c) { c.width = pixels; }))
+        sizesChanged();
+}
+
+void GridControl::sizesChanged()
+{
     const Snapshot before = snapshot();
     updateScrollRange();
     changed();
@@ -575,12 +593,8 @@ QRect GridControl::cellRect(int row, int col) const
     if (!validCell(row, col) || row < m_topRow || col < m_leftCol)
         return {};
     const QSize view = viewSize();
-    int y = 0;
-    for (int r = m_topRow; r < row && y < view.height(); ++r)
-        y += m_rows[size_t(r)].height;
-    int x = 0;
-    for (int c = m_leftCol; c < col && x < view.width(); ++c)
-        x += m_cols[size_t(c)].width;
+    const int y = offsetOf(m_rows, m_topRow, row, view.height(), RowSize);
+    const int x = offsetOf(m_cols, m_leftCol, col, view.width(), ColSize);
     if (y >= view.height() || x >= view.width())
         return {};
     return QRect(x, y, m_cols[size_t(col)].width, m_rows[size_t(row)].height);
@@ -588,26 +602,12 @@ QRect GridControl::cellRect(int row, int col) const
 
 int GridControl::rowAt(int y) const
 {
-    if (y < 0)
-        return -1;
-    for (int r = m_topRow, top = 0; r < rows(); ++r) {
-        top += m_rows[size_t(r)].height;
-        if (y < top)
-            return r;
-    }
-    return -1;
+    return lineAt(m_rows, m_topRow, y, RowSize);
 }
 
 int GridControl::colAt(int x) const
 {
-    if (x < 0)
-        return -1;
-    for (int c = m_leftCol, left = 0; c < cols(); ++c) {
-        left += m_cols[size_t(c)].width;
-        if (x < left)
-            return c;
-    }
-    return -1;
+    return lineAt(m_cols, m_leftCol, x, ColSize);
 }
 
 // Mouse and focus -------------------------------------------------------------------

@@ -206,6 +206,7 @@ private:
     QRgb paletteColour(quint8 index, QRgb fallback) const;
     void setSelection(int row, int col, int rowSel, int colSel);
     void structureChanged();
+    void sizesChanged();
     void changed();
     QSize viewSize() const;
     void updateScrollRange();
