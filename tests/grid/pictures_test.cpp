@@ -12,6 +12,7 @@ namespace {
 
 QImage Render(Picture picture, QSize size = QSize(18, 10))
 {
+    TestApp();   // the drawings' texts need the font database
     return RenderPicture(picture, size);
 }
 
