@@ -6,25 +6,14 @@
 
 namespace yw {
 
-void AutoSaveTimer::start()
+AutoSaveTimer::AutoSaveTimer(StorageSession &session)
+    : WindowTimer(session.hooks.autoSaveRunning), m_session(session)
 {
-    if (m_running)
-        return;
-    m_running = true;
-    Notify(m_session.hooks.autoSaveRunning, true);
-}
-
-void AutoSaveTimer::stop()
-{
-    if (!m_running)
-        return;
-    m_running = false;
-    Notify(m_session.hooks.autoSaveRunning, false);
 }
 
 void AutoSaveTimer::tick()
 {
-    if (!m_running)
+    if (!isRunning())
         return;
     RunState &state = m_session.context.state;
     if (state.autoSaveCount != -1) {

@@ -1,7 +1,7 @@
 #pragma once
 // AutoSave: the mode of the settings file and the one-minute timer.
 
-#include <QString>
+#include "windowtimer.h"
 
 namespace yw {
 
@@ -11,17 +11,12 @@ class StorageSession;
 enum AutoSaveMode { AutoSaveOff = 0, AutoSaveOnExit = 1, AutoSaveOnChange = 2,
                     AutoSaveEvery5Minutes = 3, AutoSaveEveryMinute = 4 };
 
-// The 60 000 ms timer. The window owns the timer: it starts and stops it on
-// StorageHooks::autoSaveRunning and calls tick() on each timeout.
-class AutoSaveTimer {
+// The 60 000 ms timer (on and off through StorageHooks::autoSaveRunning).
+class AutoSaveTimer : public WindowTimer {
 public:
     static constexpr int IntervalMs = 60000;
 
-    explicit AutoSaveTimer(StorageSession &session) : m_session(session) {}
-
-    bool isRunning() const { return m_running; }
-    void start();
-    void stop();
+    explicit AutoSaveTimer(StorageSession &session);
 
     // Mode 3 (AutoSaveCount 0..5) saves on every sixth tick, mode 4
     // (AutoSaveCount -1) on every tick; a save runs while Updateable, whether
@@ -30,7 +25,6 @@ public:
 
 private:
     StorageSession &m_session;
-    bool m_running = false;
 };
 
 // Mode 0..4, or -1 for the mode stored in the settings file: checks the menu

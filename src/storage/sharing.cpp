@@ -5,25 +5,14 @@
 
 namespace yw {
 
-void SharePoll::start()
+SharePoll::SharePoll(StorageSession &session)
+    : WindowTimer(session.hooks.sharePollRunning), m_session(session)
 {
-    if (m_running)
-        return;
-    m_running = true;
-    Notify(m_session.hooks.sharePollRunning, true);
-}
-
-void SharePoll::stop()
-{
-    if (!m_running)
-        return;
-    m_running = false;
-    Notify(m_session.hooks.sharePollRunning, false);
 }
 
 void SharePoll::tick()
 {
-    if (!m_running)
+    if (!isRunning())
         return;
     const QString path = m_session.context.state.currentFilePath;
     if (ReadOnlyAttributeSet(path))

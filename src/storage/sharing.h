@@ -3,23 +3,20 @@
 // it first marks it read-only and keeps it for writing; any other gets it for
 // viewing only and polls until the file is released.
 
+#include "windowtimer.h"
+
 #include <QString>
 
 namespace yw {
 
 class StorageSession;
 
-// The 10 000 ms poll. The window owns the timer: it starts and stops it on
-// StorageHooks::sharePollRunning and calls tick() on each timeout.
-class SharePoll {
+// The 10 000 ms poll (on and off through StorageHooks::sharePollRunning).
+class SharePoll : public WindowTimer {
 public:
     static constexpr int IntervalMs = 10000;
 
-    explicit SharePoll(StorageSession &session) : m_session(session) {}
-
-    bool isRunning() const { return m_running; }
-    void start();
-    void stop();
+    explicit SharePoll(StorageSession &session);
 
     // While the planner's read-only attribute is set, nothing. Once it is
     // clear: take the file (Updateable, attribute set), stop and report
@@ -30,7 +27,6 @@ public:
 
 private:
     StorageSession &m_session;
-    bool m_running = false;
 };
 
 // Attribute clear: Updateable, the file marked read-only (not the temporary
