@@ -1,10 +1,11 @@
 #include "profilefile.h"
 
+#include "fileaccess.h"
+
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace yw {
 
@@ -149,14 +150,7 @@ bool ProfileFile::writeStrings(const QString &section, const KeyValues &keyValue
 bool ProfileFile::writeWhole(const QByteArray &content) const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFile(m_path, content) == WriteResult::Ok;
 }
 
 } // namespace yw

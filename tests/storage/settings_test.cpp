@@ -242,6 +242,19 @@ TEST_F(SettingsTest, RecentFileFields)
     EXPECT_TRUE(content.contains("RecentFile10=\xC3\xBE\xC3\xBE\r\n"));
 }
 
+TEST_F(SettingsTest, ALinkedSettingsFileStaysALink)
+{
+    const QString real = dir(QStringLiteral("dotfiles.ini"));
+    WriteBytes(real, "[Printing]\r\nNumberOfWeeks=5\r\n");
+    QDir().mkpath(QFileInfo(paths.settingsFile).absolutePath());
+    ASSERT_TRUE(QFile::link(real, paths.settingsFile));
+    clsINI ini(paths);
+    ini.setIniPrintWeeks(6);
+    EXPECT_FALSE(ini.IniFileError());
+    EXPECT_TRUE(QFileInfo(paths.settingsFile).isSymLink());
+    EXPECT_EQ(ReadBytes(real), "[Printing]\r\nNumberOfWeeks=6\r\n");
+}
+
 TEST_F(SettingsTest, AFailedWriteSetsIniFileErrorForGood)
 {
     // The settings folder's place is taken by a file: nothing can be written.
