@@ -9,7 +9,7 @@
 
 namespace yw {
 
-frmEmptyFile::frmEmptyFile(const RecentListItems &recent, std::function<QString()> browse,
+frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
                            QWidget *parent)
     : QDialog(parent), m_recent(recent), m_browse(std::move(browse))
 {
@@ -22,7 +22,7 @@ frmEmptyFile::frmEmptyFile(const RecentListItems &recent, std::function<QString(
     for (int i = 0; i < 3; ++i)
         optEmptyFile[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
     lstPlanners = new QListWidget(this);
-    for (const RecentListItem &item : m_recent)
+    for (const RecentPlannerItem &item : m_recent)
         lstPlanners->addItem(item.text);
     lstPlanners->setVisible(!m_recent.isEmpty());
     lstPlanners->setEnabled(false);

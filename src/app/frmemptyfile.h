@@ -2,7 +2,7 @@
 // Asked when a planner has no names: add some, leave it empty, or copy the
 // names of another planner.
 
-#include "recentlist.h"
+#include "recentfiles.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,7 +20,7 @@ public:
     enum Choice { AddSomeNow = 0, LeaveEmpty = 1, CopyNames = 2 };
 
     // browse returns a checked planner path, or an empty string.
-    frmEmptyFile(const RecentListItems &recent, std::function<QString()> browse,
+    frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
                  QWidget *parent = nullptr);
 
     Choice choice() const { return m_choice; }
@@ -40,7 +40,7 @@ private:
     void selectOption(int index);
     void chooseListRow(int row);
 
-    RecentListItems m_recent;
+    QList<RecentPlannerItem> m_recent;
     std::function<QString()> m_browse;
     Choice m_choice = AddSomeNow;
     QString m_source;

@@ -10,7 +10,7 @@
 
 namespace yw {
 
-frmOpenFile::frmOpenFile(const RecentListItems &recent, std::function<QString()> browse,
+frmOpenFile::frmOpenFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
                          std::function<bool(const QString &)> open, QWidget *parent)
     : QDialog(parent), m_recent(recent), m_browse(std::move(browse)), m_open(std::move(open))
 {
@@ -22,7 +22,7 @@ frmOpenFile::frmOpenFile(const RecentListItems &recent, std::function<QString()>
 
     lblRecentFiles = new QLabel(QStringLiteral("Recently used planner files:"), this);
     lstPlanners = new QListWidget(this);
-    for (const RecentListItem &item : m_recent)
+    for (const RecentPlannerItem &item : m_recent)
         lstPlanners->addItem(item.text);
     cmdBrowse = new QPushButton(QStringLiteral("Browse..."), this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

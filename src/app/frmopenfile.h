@@ -1,7 +1,7 @@
 #pragma once
 // File Open's window: the recent planners and a Browse button.
 
-#include "recentlist.h"
+#include "recentfiles.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,7 +17,7 @@ class frmOpenFile : public QDialog {
 public:
     // browse returns a checked planner path or an empty string; open tries a
     // path and returns false to have the window shown again.
-    frmOpenFile(const RecentListItems &recent, std::function<QString()> browse,
+    frmOpenFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
                 std::function<bool(const QString &)> open, QWidget *parent = nullptr);
 
     QString selection() const { return m_selection; }
@@ -38,7 +38,7 @@ protected:
 private:
     void ok();
 
-    RecentListItems m_recent;
+    QList<RecentPlannerItem> m_recent;
     std::function<QString()> m_browse;
     std::function<bool(const QString &)> m_open;
     QString m_selection;

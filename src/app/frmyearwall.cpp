@@ -1,0 +1,632 @@
+#include "frmyearwall.h"
+
+#include "bankholidays.h"
+#include "calendar.h"
+#include "clsini.h"
+#include "commandrules.h"
+#include "filedialog.h"
+#include "filepaths.h"
+#include "fileaccess.h"
+#include "frmemptyfile.h"
+#include "frmload.h"
+#include "frmopenfile.h"
+#include "frmstatus.h"
+#include "frmwelcome.h"
+#include "frmabout.h"
+#include "gridcontrol.h"
+#include "keycommands.h"
+#include "opening.h"
+#include "placement.h"
+#include "plannercopy.h"
+#include "plannerview.h"
+#include "saving.h"
+#include "sharing.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace yw {
+
+void StatusPanel::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+namespace {
+template <typename T, typename Base>
+std::unique_ptr<Base> ownUnless(Base *given)
+{
+    return given ? nullptr : std::unique_ptr<Base>(new T);
+}
+} // namespace
+
+frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChooser *chooser,
+                         const Clock *clock, QWidget *parent)
+    : QMainWindow(parent),
+      m_paths(paths),
+      m_ownMessenger(ownUnless<QtMessenger>(messenger)),
+      m_ownChooser(ownUnless<QtFileChooser>(chooser)),
+      m_ownClock(clock ? nullptr : std::make_unique<SystemClock>()),
+      m_messenger(messenger ? *messenger : *m_ownMessenger),
+      m_chooser(chooser ? *chooser : *m_ownChooser),
+      m_clock(clock ? *clock : *m_ownClock),
+      m_context{m_planner, m_state, m_messenger, m_clock, m_chooser, m_paths},
+      m_session(m_context, makeHooks()),
+      m_startUp(m_session, *this)
+{
+    setObjectName(QStringLiteral("frmYearwall"));
+    setWindowTitle(QStringLiteral("Yearwall"));
+    if (auto *qm = dynamic_cast<QtMessenger *>(&m_messenger))
+        qm->setParent(this);
+    if (auto *qc = dynamic_cast<QtFileChooser *>(&m_chooser))
+        qc->setParent(this);
+
+    m_state.helpFilePath = m_paths.helpFile();
+    m_state.helpContextId = 40;
+    m_state.helpUsed = false;
+    m_state.ClearSuppressStack();
+
+    m_menus.build(menuBar());
+    connectMenus();
+
+    m_view = new PlannerView(m_planner, m_state, m_pictures, this);
+    setCentralWidget(m_view);
+    connect(m_view, &PlannerView::viewChanged, this, &frmYearwall::UpdateStatusBar);
+    connect(m_view, &PlannerView::selectionReport, this, [this](const QString &text) { m_panels[2]->setText(text); });
+    connect(m_view->picCapture, &CaptureBox::keyPressed, this, &frmYearwall::handleKey);
+
+    statusBar()->setToolTip(QStringLiteral("Shows information about selected grid items"));
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new StatusPanel(this);
+        m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(m_panels[i], i == 2 ? 2 : 1);
+    }
+    m_panels[0]->setObjectName(QStringLiteral("Name"));
+    m_panels[1]->setObjectName(QStringLiteral("Date"));
+    m_panels[2]->setObjectName(QStringLiteral("Selection/Note"));
+    connect(m_panels[0], &StatusPanel::clicked, this, [this] { Move(int(yw::Move::TopName)); });
+    connect(m_panels[1], &StatusPanel::clicked, this, [this] { Move(int(yw::Move::CurrentDate)); });
+
+    m_timAutoSave.setInterval(AutoSaveTimer::IntervalMs);
+    m_timUpdateable.setInterval(SharePoll::IntervalMs);
+    connect(&m_timAutoSave, &QTimer::timeout, this, &frmYearwall::autoSaveTick);
+    connect(&m_timUpdateable, &QTimer::timeout, this, &frmYearwall::sharePollTick);
+    createToolbars();
+}
+
+frmYearwall::~frmYearwall() = default;
+
+StorageHooks frmYearwall::makeHooks()
+{
+    StorageHooks hooks;
+    hooks.saveStatus = [this](const QString &text) {
+        if (m_panels[2]) {
+            m_panels[2]->setText(text);
+            m_panels[2]->repaint();
+        }
+    };
+    hooks.recentFilesChanged = [this] { showRecentFiles(); };
+    hooks.editingAllowed = [this] { MenuItemsEnable(); };
+    hooks.sharePollRunning = [this](bool on) { on ? m_timUpdateable.start() : m_timUpdateable.stop(); };
+    hooks.autoSaveRunning = [this](bool on) { on ? m_timAutoSave.start() : m_timAutoSave.stop(); };
+    hooks.autoSaveModeChecked = [this](int mode) { m_menus.setAutoSaveMode(mode); };
+    hooks.hideFloatingToolbars = [this] { HideFloatingToolbars(); };
+    hooks.restoreFloatingToolbars = [this] { RestoreFloatingToolbars(); };
+    hooks.taskTitle = [](const QString &title) { QApplication::setApplicationDisplayName(title); };
+    return hooks;
+}
+
+void frmYearwall::createToolbars() {}
+
+void frmYearwall::connectMenus()
+{
+    MainMenus &m = m_menus;
+    connect(m.mnuFileOpen, &QAction::triggered, this, &frmYearwall::FileOpen);
+    connect(m.mnuFileSave, &QAction::triggered, this, &frmYearwall::FileSave);
+    connect(m.mnuFileSaveAs, &QAction::triggered, this, &frmYearwall::FileSaveAs);
+    connect(m.mnuFileRestore, &QAction::triggered, this, &frmYearwall::FileRestore);
+    connect(m.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    for (QAction *item : m.mnuRecentFile)
+        connect(item, &QAction::triggered, this, [this, item] { OpenPath(item->data().toString(), false); });
+
+    connect(m.mnuEditBankHoliday, &QAction::triggered, this, &frmYearwall::RemoveBankHoliday);
+
+    const std::pair<QAction *, yw::Move> moves[] = {
+        {m.mnuMoveHomePosition, yw::Move::HomePosition}, {m.mnuMoveStartDate, yw::Move::StartDate},
+        {m.mnuMoveEndDate, yw::Move::EndDate}, {m.mnuMoveCurrentDate, yw::Move::CurrentDate},
+        {m.mnuMoveMonthForwards, yw::Move::MonthForwards}, {m.mnuMoveMonthBackwards, yw::Move::MonthBackwards},
+        {m.mnuMoveTopName, yw::Move::TopName}, {m.mnuMoveLastName, yw::Move::LastName}};
+    for (const auto &[action, move] : moves)
+        connect(action, &QAction::triggered, this, [this, move = move] { Move(int(move)); });
+
+    for (int i = 0; i < 7; ++i)
+        connect(m.mnuSymbol[i], &QAction::triggered, this, [this, i] { ApplySymbol(Placement::fromSymbolMenu(i)); });
+    for (int i = 0; i < 5; ++i)
+        connect(m.mnuSymbolLeave[i], &QAction::triggered, this, [this, i] { ApplySymbol(Placement::fromLeaveMenu(i)); });
+    for (int i = 0; i < 4; ++i)
+        connect(m.mnuSymbolProject[i], &QAction::triggered, this, [this, i] { ApplySymbol(Placement::fromProjectMenu(i)); });
+    for (int i = 0; i < 10; ++i) {
+        connect(m.mnuSymbolsLabel[i], &QAction::triggered, this, [this, i] { ApplySymbol(Placement::fromLabelMenu(i)); });
+        connect(m.mnuSymbolsMeeting[i], &QAction::triggered, this, [this, i] { ApplySymbol(Placement::fromMeetingMenu(i)); });
+    }
+    connect(m.mnuSymbolDelete, &QAction::triggered, this,
+            [this] { ApplySymbol(Placement::clear(int(m_planner.meetings.size()))); });
+    connect(m.mnuSymbolUndo, &QAction::triggered, this,
+            [this] { ApplySymbol(Placement::undo(int(m_planner.meetings.size()))); });
+
+    for (int i = 0; i < 5; ++i)
+        connect(m.mnuAutoSave[i], &QAction::triggered, this, [this, i] { SetAutoSave(m_session, i); });
+    connect(m.mnuOptionsShowInits, &QAction::triggered, this, &frmYearwall::ToggleShowInits);
+
+    connect(m.mnuHelpContents, &QAction::triggered, this, [this] { ShowHelp(0); });
+    connect(m.mnuHelpThisScreen, &QAction::triggered, this, [this] { ShowHelp(40); });
+    connect(m.mnuHelpGettingStarted, &QAction::triggered, this, [this] { ShowHelp(20); });
+    connect(m.mnuHelpHowToUse, &QAction::triggered, this, [this] { ShowHelp(30); });
+    connect(m.mnuHelpHowDoI, &QAction::triggered, this, [this] { ShowHelp(160); });
+    connect(m.mnuHelpSample, &QAction::triggered, this, [this] { OpenPath(PrepareSampleFile(m_paths), true); });
+    connect(m.mnuHelpAbout, &QAction::triggered, this, [this] {
+        HideFloatingToolbars();
+        frmAbout about(this);
+        about.exec();
+        RestoreFloatingToolbars();
+    });
+}
+
+// ---- Entry sequence ------------------------------------------------------
+
+bool frmYearwall::Load(const QString &commandLine)
+{
+    if (!m_startUp.run(commandLine))
+        return false;
+    MenuItemsDisable();
+    rebuildView();
+    closeLoading();
+    m_undo.ResetUndo();
+    updateUndoState();
+    SetTitleBar();
+    UpdateStatusBar();
+    SetAutoSave(m_session, -1);
+    m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
+    showRecentFiles();
+    setBusy(false);
+    showMaximized();
+    m_loaded = true;
+    m_startUp.finish();
+    if (m_planner.nameCount() == 0) {
+        showEmptyFileWindow();
+    } else {
+        m_view->setCurrentName(0);
+        UpdateStatusBar();
+    }
+    MenuItemsEnable();
+    m_view->picCapture->setFocus();
+    return true;
+}
+
+void frmYearwall::rebuildView(const std::function<void(int)> &progress)
+{
+    BuildWeekCalendar(m_context);
+    m_view->rebuild(progress);
+    m_menus.setLabelCaptions(m_planner.colouredLabels);
+    QStringList meetings;
+    for (const Meeting &meeting : m_planner.meetings)
+        meetings << meeting.description;
+    m_menus.setMeetingCaptions(meetings);
+    m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
+}
+
+void frmYearwall::setBusy(bool busy)
+{
+    if (busy && !QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy)
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+int frmYearwall::showWelcome(bool *dontShowAgain)
+{
+    frmWelcome welcome(this);
+    QObject::connect(&welcome, &frmWelcome::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    welcome.exec();
+    QCoreApplication::processEvents();
+    *dontShowAgain = welcome.dontShowAgain();
+    return welcome.WelcomeChoice();
+}
+
+void frmYearwall::showFileDetails()
+{
+    // The file details window is not part of this program yet: nothing is created.
+    m_state.dialogMode = QStringLiteral("X");
+}
+
+void frmYearwall::showRestore()
+{
+    // The restore window is not part of this program yet: the recovery is cancelled.
+    m_state.dialogMode = QStringLiteral("C");
+}
+
+void frmYearwall::showLoading(const QString &name1, const QString &name2)
+{
+    auto *load = new frmLoad;
+    load->setAttribute(Qt::WA_DeleteOnClose);
+    load->setTitles(name1, name2);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        load->move(screen->availableGeometry().center() - load->rect().center());
+    load->show();
+    load->repaint();
+    m_loadWindow = load;
+}
+
+void frmYearwall::closeLoading()
+{
+    if (m_loadWindow)
+        m_loadWindow->close();
+    m_loadWindow = nullptr;
+}
+
+void frmYearwall::showEmptyFileWindow()
+{
+    const int previousSelection = 0;
+    Q_UNUSED(previousSelection);
+    frmEmptyFile window(recentListItems(), [this] {
+        const QString chosen = ShowFileDialog(m_context, OpenPlannerDialog);
+        return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
+    }, this);
+    QObject::connect(&window, &frmEmptyFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    window.exec();
+    m_state.dialogMode.clear();
+    if (window.choice() == frmEmptyFile::AddSomeNow) {
+        m_state.dialogMode = QStringLiteral("A");
+        return;   // adding names belongs to the name-line window, not part of this program yet
+    }
+    if (window.choice() != frmEmptyFile::CopyNames || window.sourcePath().isEmpty())
+        return;
+    if (!ReadNamesFromPlanner(m_context, window.sourcePath()) || m_planner.nameCount() == 0)
+        return;
+    m_view->BlankGridDataRows();
+    const int week = m_view->leftWeek();
+    m_view->rebuild();
+    m_view->applyMove(MoveTarget{std::nullopt, 0, 5 * week});
+    UpdateStatusBar();
+    SaveAfterChange(m_session);
+    MenuItemsEnable();
+}
+
+QList<RecentPlannerItem> frmYearwall::recentListItems() const
+{
+    return m_session.recentFiles.ListRecentPlanners();
+}
+
+void frmYearwall::showRecentFiles()
+{
+    const RecentFilesMenu menu = m_session.recentFiles.ShowRecentFilesOnMenu(m_paths);
+    QList<QString> captions;
+    for (int i = 0; i < 10; ++i)
+        captions << (menu.visible[size_t(i)] ? menu.captions[size_t(i)] : QString());
+    m_menus.showRecentFiles(captions);
+}
+
+// ---- Opening and saving --------------------------------------------------
+
+void frmYearwall::FileOpen()
+{
+    const int answer = AskToSave(m_session, QStringLiteral("Save before opening another planner"));
+    if (answer == AnswerCancel)
+        return;
+    if (answer == AnswerYes)
+        FileSave();
+    HideFloatingToolbars();
+    m_view->Grid->setEnabled(false);
+    frmOpenFile window(recentListItems(), [this] {
+        const QString chosen = ShowFileDialog(m_context, OpenPlannerDialog);
+        return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
+    }, [this](const QString &path) {
+        const int meetings = int(m_planner.meetings.size());
+        const bool quickPrint = clsINI(m_paths).IniQuickPrintOn();
+        const bool backupOn = m_planner.quickBackupOn;
+        const QString backupPath = m_planner.quickBackupFilePath;
+        if (OpenPlannerFile(m_session, path, true) != 0)
+            return false;
+        m_state.currentFilePath = path;
+        QCoreApplication::processEvents();
+        RefreshAfterLoad(QStringLiteral("O"), meetings, quickPrint, backupOn, backupPath);
+        return true;
+    }, this);
+    QObject::connect(&window, &frmOpenFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    window.exec();
+    RestoreFloatingToolbars();
+    m_view->Grid->setEnabled(true);
+}
+
+bool frmYearwall::OpenPath(const QString &path, bool sample)
+{
+    const int answer = AskToSave(m_session, QStringLiteral("Save before opening another planner"));
+    if (answer == AnswerCancel)
+        return false;
+    if (answer == AnswerYes)
+        FileSave();
+    HideFloatingToolbars();
+    bool opened = false;
+    if (path.trimmed().isEmpty() || IsTempFile(m_paths, path)) {
+        // A new planner needs the file details window, not part of this program yet.
+    } else {
+        const int meetings = int(m_planner.meetings.size());
+        const bool quickPrint = clsINI(m_paths).IniQuickPrintOn();
+        const bool backupOn = m_planner.quickBackupOn;
+        const QString backupPath = m_planner.quickBackupFilePath;
+        opened = OpenPlannerFile(m_session, path, true) == 0;
+        if (opened && sample)
+            opened = RedateSamplePlanner(m_session, path);
+        if (opened) {
+            m_state.currentFilePath = path;
+            RefreshAfterLoad(QStringLiteral("O"), meetings, quickPrint, backupOn, backupPath);
+        }
+    }
+    RestoreFloatingToolbars();
+    return opened;
+}
+
+void frmYearwall::RefreshAfterLoad(const QString &mode, int previousMeetingCount, bool quickPrint,
+                                   bool previousQuickBackupOn, const QString &previousQuickBackupPath)
+{
+    Q_UNUSED(previousMeetingCount);
+    Q_UNUSED(quickPrint);
+    Q_UNUSED(previousQuickBackupOn);
+    Q_UNUSED(previousQuickBackupPath);
+    setBusy(true);
+    HideFloatingToolbars();
+    MenuItemsDisable();
+    ClearStatusBar();
+    setWindowTitle(QStringLiteral("Yearwall"));
+    m_view->setVisible(false);
+
+    frmStatus status(this);
+    status.setMode(mode);
+    status.setTitles(m_planner.name1, m_planner.name2);
+    status.show();
+    status.repaint();
+    rebuildView([&status](int percent) { status.setProgress(percent); });
+    m_undo.ResetUndo();
+    updateUndoState();
+    SetTitleBar();
+    UpdateStatusBar();
+    status.close();
+    m_view->setVisible(true);
+
+    RestoreFloatingToolbars();
+    MenuItemsEnable();
+    setBusy(false);
+    if (m_planner.nameCount() > 0) {
+        if (mode == QLatin1String("O"))
+            ShowImportantDates(m_context);
+    } else if (mode != QLatin1String("R")) {
+        showEmptyFileWindow();
+    }
+    m_view->picCapture->setFocus();
+}
+
+void frmYearwall::FileSave()
+{
+    HideFloatingToolbars();
+    yw::FileSave(m_session);
+    RestoreFloatingToolbars();
+    SetTitleBar();
+}
+
+void frmYearwall::FileSaveAs()
+{
+    HideFloatingToolbars();
+    yw::FileSaveAs(m_session);
+    RestoreFloatingToolbars();
+    SetTitleBar();
+}
+
+void frmYearwall::FileRestore()
+{
+    HideFloatingToolbars();
+    // The restore window is not part of this program yet: the question is all there is.
+    m_context.showMessage(41);
+    RestoreFloatingToolbars();
+}
+
+void frmYearwall::QuickBackup()
+{
+    if (!m_planner.quickBackupOn)
+        return;
+    if (CopyPlannerFile(m_session, m_state.currentFilePath, m_planner.quickBackupFilePath))
+        m_panels[2]->setText(QStringLiteral("Backup completed."));
+    else
+        m_context.showMessage(7, m_planner.quickBackupFilePath);
+}
+
+void frmYearwall::sharePollTick()
+{
+    m_session.sharePoll.tick();
+}
+
+void frmYearwall::autoSaveTick()
+{
+    m_session.autoSave.tick();
+}
+
+// ---- Editing and moving --------------------------------------------------
+
+void frmYearwall::ApplySymbol(int p)
+{
+    if (m_planner.nameCount() == 0 || !m_state.updateable)
+        return;
+    setBusy(true);
+    const GridSelection selection = m_view->selection();
+    const CellRect normal = selection.normalised();
+    m_view->setSelection(GridSelection::fromRect(normal));
+    const CellChange change = yw::ApplySymbol(m_planner, m_undo, selection, p);
+    m_view->repaintCells(change.changed);
+    updateUndoState();
+    SaveAfterChange(m_session);
+    setBusy(false);
+}
+
+void frmYearwall::RemoveBankHoliday()
+{
+    if (m_planner.nameCount() == 0)
+        return;
+    const CellChange change = yw::RemoveBankHoliday(m_planner, m_state.calendar, m_view->Grid->row(),
+                                                    m_view->Grid->col());
+    if (!change.anyChanged())
+        return;
+    m_view->repaintCells(change.changed);
+    SaveAfterChange(m_session);
+}
+
+void frmYearwall::updateUndoState()
+{
+    m_menus.mnuSymbolUndo->setEnabled(m_undo.canUndo());
+}
+
+void frmYearwall::Move(int move)
+{
+    const yw::Move m = yw::Move(move);
+    m_view->applyMove(MoveTargetOf(m, m_view->layoutState(), m_view->viewState()));
+}
+
+void frmYearwall::ToggleShowInits()
+{
+    m_planner.showInits = !m_planner.showInits;
+    m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
+    m_view->applyShowInits();
+    SaveAfterChange(m_session);
+}
+
+void frmYearwall::handleKey(int key, Qt::KeyboardModifiers modifiers, bool *consumed)
+{
+    const KeyCommand command = KeyCommandOf(key, modifiers);
+    if (command.showHelp) {
+        m_state.helpUsed = true;
+        ShowHelp(m_state.helpContextId);
+    }
+    if (command.repaintCapture)
+        m_view->picCapture->repaint();
+    if (command.fileLock == KeyCommand::FileLock::ClearReadOnly) {
+        ClearReadOnly(m_state.currentFilePath);
+    } else if (command.fileLock == KeyCommand::FileLock::SetReadOnly) {
+        SetReadOnly(m_state.currentFilePath);
+        m_state.updateable = false;
+        MenuItemsEnable();
+    }
+    if (command.move)
+        Move(int(*command.move));
+    if (command.clearSelection)
+        ApplySymbol(Placement::clear(int(m_planner.meetings.size())));
+    if (consumed)
+        *consumed = !command.passOn;
+}
+
+void frmYearwall::ShowHelp(int topic)
+{
+    m_state.helpUsed = true;
+    m_help.show(m_state.helpFilePath, topic);
+}
+
+// ---- Menus, status bar and title -----------------------------------------
+
+void frmYearwall::MenuItemsDisable()
+{
+    m_menus.disableAll();
+}
+
+void frmYearwall::MenuItemsEnable()
+{
+    const CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
+    m_menus.apply(state);
+    // Commands whose windows are not part of this program yet stay disabled
+    // rather than pretending to work.
+    for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup, m_menus.mnuFileReadNotes,
+                           m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint, m_menus.mnuEditAddName,
+                           m_menus.mnuEditDeleteName, m_menus.mnuEditChangeName, m_menus.mnuEditMoveName,
+                           m_menus.mnuEditColouredLabels, m_menus.mnuEditMeetings,
+                           m_menus.mnuOptionsDateRange, m_menus.mnuOptionsFile})
+        later->setEnabled(false);
+    updateUndoState();
+}
+
+void frmYearwall::UpdateStatusBar()
+{
+    m_panels[0]->setText(NamePanelText(m_planner, m_view->currentName()));
+    const int week = m_view->leftWeek();
+    const QString date = week < m_state.calendar.weekDates.size() ? m_state.calendar.weekDates.at(week) : QString();
+    m_panels[1]->setText(DatePanelText(week, m_view->GridTop->cols(), date));
+    if (m_planner.titleBarMode == QLatin1Char('Y'))
+        SetTitleBar();
+    m_panels[2]->clear();
+}
+
+void frmYearwall::ClearStatusBar()
+{
+    for (StatusPanel *panel : m_panels)
+        panel->setText(QString(panel->text().size(), QLatin1Char(' ')));
+}
+
+void frmYearwall::SetTitleBar()
+{
+    const int week = m_view->leftWeek();
+    const QStringList &dates = m_state.calendar.weekDates;
+    const QString date = week >= 0 && week < dates.size() ? dates.at(week) : (dates.isEmpty() ? QString() : dates.first());
+    setWindowTitle(TitleBarCaption(m_planner.titleBarMode, m_planner, date, m_state.currentFilePath));
+}
+
+QString frmYearwall::panelText(int panel) const
+{
+    return panel >= 0 && panel < 3 ? m_panels[panel]->text() : QString();
+}
+
+void frmYearwall::HideFloatingToolbars() {}
+
+void frmYearwall::RestoreFloatingToolbars() {}
+
+// ---- Window events -------------------------------------------------------
+
+void frmYearwall::closeEvent(QCloseEvent *event)
+{
+    if (m_loaded) {
+        const int answer = AskToSave(m_session, QStringLiteral("Save before exit"));
+        if (answer == AnswerCancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == AnswerYes)
+            FileSave();
+        if (m_state.updateable)
+            ReleasePlannerFile(m_session);
+    }
+    if (m_state.helpUsed)
+        m_help.close();
+    event->accept();
+}
+
+void frmYearwall::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            m_wasMinimised = true;
+            HideFloatingToolbars();
+        } else if (m_wasMinimised) {
+            m_wasMinimised = false;
+            RestoreFloatingToolbars();
+        }
+    }
+}
+
+void frmYearwall::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_view)
+        m_view->picCapture->setFocus();
+}
+
+} // namespace yw

@@ -1,0 +1,137 @@
+#pragma once
+// The main window: the wall chart, its menus, toolbars and status bar, and
+// the one planner and run-time state of the program.
+
+#include "context.h"
+#include "helpviewer.h"
+#include "mainmenus.h"
+#include "pictures.h"
+#include "planner.h"
+#include "qtfilechooser.h"
+#include "qtmessenger.h"
+#include "runstate.h"
+#include "startup.h"
+#include "storagesession.h"
+#include "undobuffer.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+namespace yw {
+
+class MainToolbars;
+class PlannerView;
+class frmStatus;
+
+// A status-bar panel that reports clicks.
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+class frmYearwall : public QMainWindow, private StartUpWindows {
+    Q_OBJECT
+public:
+    // Services are the program's own unless a test passes its scripted ones.
+    frmYearwall(const AppPaths &paths, Messenger *messenger = nullptr, FileChooser *chooser = nullptr,
+                const Clock *clock = nullptr, QWidget *parent = nullptr);
+    ~frmYearwall() override;
+
+    // The entry sequence; false when the program is to end before showing a window.
+    bool Load(const QString &commandLine);
+
+    Planner &planner() { return m_planner; }
+    RunState &state() { return m_state; }
+    StorageSession &session() { return m_session; }
+    PlannerView *view() { return m_view; }
+    MainMenus &menus() { return m_menus; }
+    MainToolbars *toolbars() { return m_toolbars; }
+    const UndoBuffer &undoBuffer() const { return m_undo; }
+    QString panelText(int panel) const;
+
+    // Commands, as the menus, toolbars and keys run them.
+    void ApplySymbol(int p);
+    void FileOpen();
+    bool OpenPath(const QString &path, bool sample);
+    void FileSave();
+    void FileSaveAs();
+    void FileRestore();
+    void RemoveBankHoliday();
+    void Move(int move);
+    void QuickBackup();
+    void ShowHelp(int topic);
+    void ToggleShowInits();
+    void handleKey(int key, Qt::KeyboardModifiers modifiers, bool *consumed);
+    void sharePollTick();
+    void autoSaveTick();
+
+    void MenuItemsEnable();
+    void MenuItemsDisable();
+    void UpdateStatusBar();
+    void ClearStatusBar();
+    void SetTitleBar();
+    void HideFloatingToolbars();
+    void RestoreFloatingToolbars();
+    void RefreshAfterLoad(const QString &mode, int previousMeetingCount, bool quickPrint,
+                          bool previousQuickBackupOn, const QString &previousQuickBackupPath);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // StartUpWindows
+    void setBusy(bool busy) override;
+    int showWelcome(bool *dontShowAgain) override;
+    void showFileDetails() override;
+    void showRestore() override;
+    void showLoading(const QString &name1, const QString &name2) override;
+    void closeLoading() override;
+
+    StorageHooks makeHooks();
+    void connectMenus();
+    void createToolbars();
+    void rebuildView(const std::function<void(int)> &progress = {});
+    void showEmptyFileWindow();
+    void updateUndoState();
+    void showRecentFiles();
+    QList<RecentPlannerItem> recentListItems() const;
+    QString browseForPlanner();
+    void placeCentralView();
+
+    AppPaths m_paths;
+    std::unique_ptr<Messenger> m_ownMessenger;
+    std::unique_ptr<FileChooser> m_ownChooser;
+    std::unique_ptr<Clock> m_ownClock;
+    Messenger &m_messenger;
+    FileChooser &m_chooser;
+    const Clock &m_clock;
+    Planner m_planner;
+    RunState m_state;
+    Context m_context;
+    StorageSession m_session;
+    StartUp m_startUp;
+    PictureStore m_pictures;
+    UndoBuffer m_undo;
+    MainMenus m_menus;
+    PlannerView *m_view = nullptr;
+    MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
+    StatusPanel *m_panels[3] = {};
+    QTimer m_timAutoSave;
+    QTimer m_timUpdateable;
+    HelpViewer m_help;
+    QWidget *m_loadWindow = nullptr;
+    bool m_wasMinimised = false;
+    bool m_loaded = false;
+};
+
+} // namespace yw
