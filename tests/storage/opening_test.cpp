@@ -120,6 +120,16 @@ TEST_F(OpeningTest, OpeningReadsClaimsCopiesAndLists)
     EXPECT_TRUE(p().messenger.shown.isEmpty());
 }
 
+TEST_F(OpeningTest, OpeningCollectsTodaysImportantDates)
+{
+    Planner planner = SamplePlanner();
+    planner.nameLines[1].birthDate = NameLine::fit(QStringLiteral("13/03/1980"), NameLine::DateWidth);
+    ASSERT_EQ(open(p(), writePlanner(QStringLiteral("birthday.yrw"), planner)), PlannerOk);
+    ASSERT_EQ(p().state.importantDates.size(), 1);
+    EXPECT_TRUE(p().state.importantDates[0].contains(QStringLiteral("Bob Jones")));
+    EXPECT_TRUE(p().messenger.shown.isEmpty());   // shown later, by the window
+}
+
 TEST_F(OpeningTest, OpeningAnotherPlannerReleasesTheFirst)
 {
     const QString first = writePlanner(QStringLiteral("first.yrw"));
