@@ -73,8 +73,9 @@ void ToolbarWindow::paintEvent(QPaintEvent *event)
 
 void ToolbarWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing from the title bar only hides the toolbar; the host keeps it.
-    if (!m_closing && event->spontaneous()) {
+    // Closing from the title bar only hides the toolbar; only the control
+    // itself closes it for good when it ends.
+    if (!m_closing) {
         event->ignore();
         hide();
         return;

@@ -97,8 +97,10 @@ void ScriptRunner::runLine(const QString &line)
         pointer(command, words);
     else if (command == QLatin1String("key"))
         key(words);
-    else if (command == QLatin1String("wait") && toInt(words, 1, &a))
+    else if (command == QLatin1String("wait") && toInt(words, 1, &a)) {
         wait(a);
+        print(QStringLiteral("ok"));
+    }
     else if (command == QLatin1String("snap") && words.size() == 2)
         snap(words.at(1).text);
     else if (command == QLatin1String("geometry"))

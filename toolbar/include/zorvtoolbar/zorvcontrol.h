@@ -53,12 +53,8 @@ public:
 
     DispatchResult invoke(const QString &memberName, CallKind kind, const QVariantList &args = {})
     {
-        if (const auto id = dispatchId(memberName))
-            return invoke(*id, kind, args);
-        DispatchResult result;
-        result.error = DispatchError{ErrorNumber::MemberNotFound, errorDescription(ErrorNumber::MemberNotFound),
-                                     QString(), QString(), ErrorHelpContext};
-        return result;
+        // An unknown name fails inside the control, with its source and help file.
+        return invoke(dispatchId(memberName).value_or(DispId::Unknown), kind, args);
     }
 
     virtual void setEventSink(EventSink *sink) = 0;

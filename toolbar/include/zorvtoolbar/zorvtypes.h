@@ -41,6 +41,7 @@ enum class enmDeactivateExtra : qint32 {
 
 // Dispatch ids of the members of the control's interface.
 namespace DispId {
+inline constexpr qint32 Unknown = -1;   // names no member
 inline constexpr qint32 AddButton = 0x6003001B;
 inline constexpr qint32 AddButtonS = 0x6003001C;
 inline constexpr qint32 AddButtonP = 0x6003001D;

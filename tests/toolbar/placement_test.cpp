@@ -1,0 +1,138 @@
+// Docked, floating and caption placement of the toolbar window.
+#include "placement.h"
+#include "toolbartesting.h"
+
+
+using namespace Zorv;
+using namespace ZorvTest;
+
+namespace {
+
+class PlacementTest : public ControlTest {};
+
+TEST_F(PlacementTest, FloatingClientIsTheLayoutExtent)
+{
+    let("ToolbarAutoSize", false);
+    let("ToolbarBPR", 4);
+    addButtons(6);
+    activate({1, 2, 3, 4, 5, 6});
+    call("ShowToolbar");
+    EXPECT_EQ(window()->size(), QSize(100, 50));
+    EXPECT_TRUE(window()->isWindow());
+    const int frameHeight = window()->frameGeometry().height() - 50;
+    EXPECT_EQ(get("ToolbarHeight").value.toInt(), (50 + frameHeight) * 15);
+}
+
+TEST_F(PlacementTest, TitleBarCloseOnlyHides)
+{
+    addButtons(1);
+    activate({1});
+    call("ShowToolbar");
+    const QPoint place = window()->pos();
+    EXPECT_FALSE(window()->close());
+    EXPECT_FALSE(get("ToolbarVisible").value.toBool());
+    call("ShowToolbar");
+    EXPECT_TRUE(get("ToolbarVisible").value.toBool());
+    EXPECT_EQ(window()->pos(), place);
+    EXPECT_NE(control->toolbarWindow(), nullptr);
+}
+
+TEST_F(PlacementTest, DockingRecreatesHiddenThenDocksAtTheTop)
+{
+    addButtons(3);
+    activate({1, 2, 3});
+    call("ShowToolbar");
+    ASSERT_TRUE(let("ToolbarFixed", true).ok());
+    EXPECT_FALSE(get("ToolbarVisible").value.toBool());
+    call("ShowToolbar");
+    EXPECT_FALSE(window()->isWindow());
+    EXPECT_EQ(window()->parentWidget(), &host);
+    EXPECT_EQ(window()->geometry(), QRect(0, 0, host.width(), 25));
+}
+
+TEST_F(PlacementTest, DockedToolbarFollowsAHostResize)
+{
+    let("ToolbarFixed", true);
+    addButtons(2);
+    activate({1, 2});
+    call("ShowToolbar");
+    settle();
+    host.resize(520, 300);
+    settle();
+    EXPECT_EQ(window()->width(), 520);
+    // The new area was drawn: the buttons are still there and the rest is face.
+    const QImage image = window()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 1), QApplication::palette().color(QPalette::Light));
+    EXPECT_EQ(image.pixelColor(510, 10), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(PlacementTest, DockedMdiToolbarIsFourPixelsWider)
+{
+    let("ToolbarFixed", true);
+    let("ToolbarUseMDI", true);
+    call("ShowToolbar");
+    EXPECT_EQ(window()->width(), host.width() + 4);
+}
+
+TEST_F(PlacementTest, DockedToolbarStaysAboveTheHostsChildren)
+{
+    let("ToolbarFixed", true);
+    call("ShowToolbar");
+    auto *content = new QWidget(&host);
+    content->show();
+    host.resize(401, 300);
+    settle();
+    EXPECT_EQ(host.children().last(), window());
+}
+
+struct CaptionCase {
+    HostTitleBar bar;
+    int buttons;
+    int margin;
+};
+
+class CaptionButtonsTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionButtonsTest, FollowTheHostsTitleBar)
+{
+    const CaptionButtons b = captionButtons(GetParam().bar);
+    EXPECT_EQ(b.buttons, GetParam().buttons);
+    EXPECT_EQ(b.leftMargin, GetParam().margin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleBars, CaptionButtonsTest,
+    ::testing::Values(CaptionCase{{HostFrame::None, true, true, true}, 0, 0},
+                      CaptionCase{{HostFrame::Sizable, false, true, false}, 0, 1},
+                      CaptionCase{{HostFrame::Sizable, true, true, false}, 3, 1},
+                      CaptionCase{{HostFrame::Sizable, true, false, true}, 2, 1},
+                      CaptionCase{{HostFrame::Sizable, true, false, false}, 1, 1},
+                      CaptionCase{{HostFrame::FixedDialog, true, false, true}, 2, 1},
+                      CaptionCase{{HostFrame::FixedDialog, true, false, false}, 1, 1},
+                      CaptionCase{{HostFrame::FixedDialog, false, false, false}, 0, 0},
+                      CaptionCase{{HostFrame::ToolWindow, true, false, false}, 1, 1},
+                      CaptionCase{{HostFrame::ToolWindow, false, false, false}, 0, 0}));
+
+TEST(CaptionPlacementTest, RightAlignedAgainstTheButtons)
+{
+    // Host 600 x 400 px at (100, 50), client 592 wide, T = 18, three buttons.
+    const QRect host(1500, 750, 9000, 6000);
+    const QRect place = placeInHostCaption(host, 8880, {3, 1}, 100, 17, {15, 15, 18});
+    EXPECT_EQ(place.width(), 1500);
+    EXPECT_EQ(place.x(), 1500 + 9000 - 810 - 1500);
+    EXPECT_EQ(place.y(), 750 + 60);
+}
+
+TEST(CaptionPlacementTest, CutToTheRoomInTheTitleBar)
+{
+    const QRect place = placeInHostCaption(QRect(0, 0, 3000, 3000), 2880, {3, 1}, 400, 17, {15, 15, 18});
+    EXPECT_EQ(place.width(), 2880 - 810 - 270);
+}
+
+TEST(CaptionPlacementTest, ScreenTopLeavesRoomForThreeButtons)
+{
+    const QRect place = placeAtScreenTop(1024 * 15, 100, 17, {15, 15, 18});
+    EXPECT_EQ(place, QRect(1024 * 15 - 810 - 1500, 0, 1500, 255));
+}
+
+} // namespace
