@@ -1,5 +1,7 @@
 #include "pointertracker.h"
 
+#include <utility>
+
 namespace Zorv {
 
 namespace {
@@ -17,40 +19,35 @@ bool valid(const QList<ToolbarEntry> &entries, int position)
     return position >= 1 && position <= entries.size();
 }
 
-} // namespace
-
-PointerOutcome PointerTracker::press(QList<ToolbarEntry> &entries, int hit)
+// Makes the old entry up and the new one `entered`, redrawing both.
+PointerOutcome leaveAndEnter(QList<ToolbarEntry> &entries, int old, int hit, enmButtonState entered)
 {
     PointerOutcome out;
-    const int old = m_hovered;
-    m_hovered = hit;
     if (valid(entries, old)) {
         setState(entries, old, enmButtonState::zorvtUp);
         out.redraw.append(old);
     }
     if (valid(entries, hit)) {
-        setState(entries, hit, enmButtonState::zorvtDown);
+        setState(entries, hit, entered);
         out.redraw.append(hit);
     }
     return out;
 }
 
+} // namespace
+
+PointerOutcome PointerTracker::press(QList<ToolbarEntry> &entries, int hit)
+{
+    const int old = std::exchange(m_hovered, hit);
+    return leaveAndEnter(entries, old, hit, enmButtonState::zorvtDown);
+}
+
 PointerOutcome PointerTracker::move(QList<ToolbarEntry> &entries, int hit)
 {
-    PointerOutcome out;
-    const int old = m_hovered;
-    m_hovered = hit;
+    const int old = std::exchange(m_hovered, hit);
     if (old == hit)
-        return out;
-    if (valid(entries, old)) {
-        setState(entries, old, enmButtonState::zorvtUp);
-        out.redraw.append(old);
-    }
-    if (valid(entries, hit)) {
-        setState(entries, hit, enmButtonState::zorvtUp);
-        out.redraw.append(hit);
-    }
-    return out;
+        return {};
+    return leaveAndEnter(entries, old, hit, enmButtonState::zorvtUp);
 }
 
 PointerOutcome PointerTracker::release(QList<ToolbarEntry> &entries, int hit)

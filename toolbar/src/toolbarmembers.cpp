@@ -23,16 +23,8 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
     case DispId::AddButtonS: error = m_model.addButtonS(a[0].toString(), a[1].toString()); break;
     case DispId::AddButtonP: m_model.addButtonP(a[0].value<QIcon>(), a[1].toString()); break;
     case DispId::RemoveButton: error = m_model.removeButton(a[0].toInt()); break;
-    case DispId::ActivateButton:
-        error = m_model.activateButton(a[0].toInt(), a[1].toInt());
-        if (!error)
-            refreshToolbar();
-        break;
-    case DispId::DeactivateButton:
-        error = m_model.deactivateButton(a[0].toInt(), a[1].toInt());
-        if (!error)
-            refreshToolbar();
-        break;
+    case DispId::ActivateButton: error = m_model.activateButton(a[0].toInt(), a[1].toInt()); break;
+    case DispId::DeactivateButton: error = m_model.deactivateButton(a[0].toInt(), a[1].toInt()); break;
     case DispId::ShowToolbar:
         if (isWindowMode()) {
             m_window->show();
@@ -46,14 +38,8 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
     case DispId::ShowCustomiseDlg: runCustomiseDialog(); break;
     case DispId::ChangeButtonDescription:
         error = m_model.changeButtonDescription(a[0].toInt(), a[1].toString());
-        if (!error)
-            refreshToolbar();
         break;
-    case DispId::ChangeButtonState:
-        error = m_model.changeButtonState(a[0].toInt(), a[1].toInt());
-        if (!error)
-            refreshToolbar();
-        break;
+    case DispId::ChangeButtonState: error = m_model.changeButtonState(a[0].toInt(), a[1].toInt()); break;
     case DispId::GetToolbarSetButtonInfo: {
         const InfoResult info = m_model.toolbarSetButtonInfo(a[0].toInt(), a[1].toInt());
         return info.error ? fail(info.error) : value(info.value);
@@ -74,7 +60,14 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
             m_window->setVisible(m_savedVisible);
         break;
     }
-    return error ? fail(error) : DispatchResult{};
+    if (error)
+        return fail(error);
+    // The toolbar list changed: lay out, place and draw it again.
+    const bool changesToolbar = id == DispId::ActivateButton || id == DispId::DeactivateButton
+                                || id == DispId::ChangeButtonDescription || id == DispId::ChangeButtonState;
+    if (changesToolbar)
+        refreshToolbar();
+    return DispatchResult{};
 }
 
 DispatchResult ToolbarControl::getProperty(qint32 id) const
