@@ -1,7 +1,24 @@
+#include "frmyearwall.h"
 #include "jsoncli.h"
+#include "paths.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The program folder: beside the executable in a build tree, share/yearwall
+// when installed.
+QString programFolder()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(dir + QStringLiteral("/sample.yrw")))
+        return dir;
+    return QDir::cleanPath(dir + QStringLiteral("/../share/yearwall"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -13,8 +30,13 @@ int main(int argc, char *argv[])
         return exitCode;
 
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Yearwall"));
-    window.showMaximized();
+    QApplication::setApplicationName(QStringLiteral("Yearwall"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    // The one optional argument is the planner's path, used as it stands.
+    const QString commandLine = args.join(QLatin1Char(' '));
+    yw::frmYearwall window(yw::AppPaths::standard(programFolder()));
+    if (!window.Load(commandLine))
+        return 0;
     return app.exec();
 }
