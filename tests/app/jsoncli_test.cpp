@@ -1,0 +1,128 @@
+#include "jsoncli.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace yw;
+
+namespace {
+
+const QDate Today(2024, 6, 3);
+const QString Example = QStringLiteral(YEARWALL_SOURCE_DIR "/tests/storage/data/example.yrw");
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Runs the command with both streams captured.
+struct CommandRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CommandRun run(const QStringList &args)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    CommandRun r;
+    r.exitCode = RunJsonCommand(args, Today, out, err);
+    for (auto [stream, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
+        std::rewind(stream);
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+            text->append(buffer, qsizetype(n));
+        std::fclose(stream);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(JsonCommand, OtherArgumentsAreNotAJsonMode)
+{
+    EXPECT_EQ(run({}).exitCode, -1);
+    EXPECT_EQ(run({QStringLiteral("planner.yrw")}).exitCode, -1);
+    EXPECT_EQ(run({QStringLiteral("--export-json")}).exitCode, 1);
+    EXPECT_EQ(run({QStringLiteral("--import-json"), QStringLiteral("a.json")}).exitCode, 1);
+}
+
+TEST(JsonCommand, ExportThenImportGivesTheSamePlannerBack)
+{
+    QTemporaryDir dir;
+    const QString json = dir.filePath(QStringLiteral("p.json"));
+    const QString planner = dir.filePath(QStringLiteral("p.yrw"));
+    const CommandRun exported = run({QStringLiteral("--export-json"), Example});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    writeFile(json, exported.out);
+
+    const CommandRun imported = run({QStringLiteral("--import-json"), json, planner});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(QFile(planner).permissions() & QFileDevice::WriteOwner);
+    QList<QByteArray> written = contentOf(planner).split('\n');
+    QList<QByteArray> original = contentOf(Example).split('\n');
+    ASSERT_EQ(written.size(), original.size());
+    written.removeAt(7);   // the start date: scrambled there, plain in the example
+    original.removeAt(7);
+    EXPECT_EQ(written, original);
+
+    EXPECT_EQ(run({QStringLiteral("--export-json"), planner, dir.filePath(QStringLiteral("again.json"))}).exitCode, 0);
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("again.json"))), exported.out);
+}
+
+TEST(JsonCommand, FailuresPrintTheMessageAndExitWithTheirCode)
+{
+    QTemporaryDir dir;
+    auto file = [&](const char *name, const QByteArray &content) {
+        const QString path = dir.filePath(QLatin1String(name));
+        writeFile(path, content);
+        return path;
+    };
+    const QByteArray example = contentOf(Example);
+    const QString future = file("future.yrw", QByteArray(example).replace("19990104", "20991231"));
+    const QString noEnd = file("noend.yrw", example.left(example.lastIndexOf("\xFE\xFE\xFE")));
+    const QString shortRow = file("short.yrw", QByteArray(example).replace("BBBB    ", "BBBB"));
+    struct Case { QStringList args; int exitCode; const char *firstLine; };
+    const Case cases[] = {
+        {{"--export-json", dir.filePath("missing.yrw")}, 2, "Yearwall (Read planner file)"},
+        {{"--export-json", file("text.yrw", "hello\r\n")}, 2, "Yearwall (Read planner file)"},
+        {{"--export-json", future}, 3, "Yearwall (File error)"},
+        {{"--export-json", noEnd}, 3, "Yearwall (File error)"},
+        {{"--export-json", shortRow}, 4, "Yearwall (File error)"},
+        {{"--export-json", Example, dir.filePath("no/folder/x.json")}, 5, "Yearwall (Export JSON)"},
+        {{"--import-json", file("bad.json", "{\"name1\":"), dir.filePath("out.yrw")}, 6, "Yearwall (Import JSON)"},
+        {{"--import-json", dir.filePath("missing.json"), dir.filePath("out.yrw")}, 6, "Yearwall (Import JSON)"},
+    };
+    for (const Case &c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(QByteArray(c.firstLine) + '\n')) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_TRUE(run({"--export-json", future}).err.contains("the planner start date is later than today's date"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.yrw"))) << "nothing is written on refusal";
+}
+
+TEST(JsonCommand, ImportNeverReplacesAPlannerHeldReadOnly)
+{
+    QTemporaryDir dir;
+    const QString json = dir.filePath(QStringLiteral("p.json"));
+    writeFile(json, run({QStringLiteral("--export-json"), Example}).out);
+    const QString held = dir.filePath(QStringLiteral("held.yrw"));
+    writeFile(held, "kept");
+    QFile(held).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const CommandRun r = run({QStringLiteral("--import-json"), json, held});
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(contentOf(held), "kept");
+}
