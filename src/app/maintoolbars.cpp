@@ -448,10 +448,19 @@ void MainToolbars::ShowFloatingToolbar(Toolbar toolbar, Toolbar other)
                                : m_host->mapTo(window, QPoint(0, 0)).y() + dockedHeight();
     placement.gridTop = twipsY(gridTop);
 
-    const QPoint position = FloatingToolbarPosition(placement);
-    let(toolbar, DispId::ToolbarLeft, position.x());
-    let(toolbar, DispId::ToolbarTop, position.y());
+    const auto place = [&] {
+        const QPoint position = FloatingToolbarPosition(placement);
+        let(toolbar, DispId::ToolbarLeft, position.x());
+        let(toolbar, DispId::ToolbarTop, position.y());
+    };
+    place();
     invoke(toolbar, DispId::ShowToolbar);
+    // A window shown for the first time may only now have its frame.
+    const QSize shown(get(toolbar, DispId::ToolbarWidth).toInt(), get(toolbar, DispId::ToolbarHeight).toInt());
+    if (shown != placement.size) {
+        placement.size = shown;
+        place();
+    }
 }
 
 void MainToolbars::HideFloatingToolbars()
