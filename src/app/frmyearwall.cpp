@@ -15,6 +15,7 @@
 #include "frmabout.h"
 #include "gridcontrol.h"
 #include "keycommands.h"
+#include "maintoolbars.h"
 #include "opening.h"
 #include "placement.h"
 #include "plannercopy.h"
@@ -34,6 +35,14 @@ void StatusPanel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     emit clicked();
+}
+
+void CentreForm(QWidget *window)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        window->adjustSize();
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
 }
 
 namespace {
@@ -73,8 +82,11 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_menus.build(menuBar());
     connectMenus();
 
-    m_view = new PlannerView(m_planner, m_state, m_pictures, this);
-    setCentralWidget(m_view);
+    // The client area: the docked toolbar across its top, the wall chart below.
+    m_client = new QWidget(this);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    m_view = new PlannerView(m_planner, m_state, m_pictures, m_client);
     connect(m_view, &PlannerView::viewChanged, this, &frmYearwall::UpdateStatusBar);
     connect(m_view, &PlannerView::selectionReport, this, [this](const QString &text) { m_panels[2]->setText(text); });
     connect(m_view->picCapture, &CaptureBox::keyPressed, this, &frmYearwall::handleKey);
@@ -120,7 +132,83 @@ StorageHooks frmYearwall::makeHooks()
     return hooks;
 }
 
-void frmYearwall::createToolbars() {}
+void frmYearwall::createToolbars()
+{
+    m_toolbars = new MainToolbars(m_client, m_pictures, this);
+    QString error;
+    if (!m_toolbars->create(&error)) {
+        // The planner still works from its menus and keys without the component.
+        qWarning("Yearwall: toolbars unavailable: %s", qPrintable(error));
+        delete m_toolbars;
+        m_toolbars = nullptr;
+        return;
+    }
+    m_toolbars->setGridWidget(m_view->Grid);
+    connect(m_toolbars, &MainToolbars::dockedHeightChanged, this, [this] { placeCentralView(); });
+    connect(m_toolbars, &MainToolbars::basicClicked, this, &frmYearwall::basicClick);
+    connect(m_toolbars, &MainToolbars::plannerClicked, this, [this](int n) { ApplySymbol(n - 1); });
+    connect(m_toolbars, &MainToolbars::keyDown, this, [this](int keyCode, int shift) {
+        const auto [key, modifiers] = QtKeyOfKeyCode(keyCode, shift);
+        handleKey(key, modifiers, nullptr);
+    });
+}
+
+void frmYearwall::placeCentralView()
+{
+    const int top = m_toolbars ? m_toolbars->dockedHeight() : 0;
+    m_view->setGeometry(0, top, m_client->width(), qMax(0, m_client->height() - top));
+}
+
+void frmYearwall::basicClick(int index)
+{
+    switch (index) {
+    case 1:
+        QCoreApplication::processEvents();
+        close();
+        break;
+    case 3: FileOpen(); break;
+    case 4: FileSave(); break;
+    case 5: case 6: case 7: QuickBackup(); break;
+    case 10: Move(int(yw::Move::StartDate)); break;
+    case 11: Move(int(yw::Move::TopName)); break;
+    case 12: Move(int(yw::Move::HomePosition)); break;
+    case 13: Move(int(yw::Move::LastName)); break;
+    case 14: Move(int(yw::Move::EndDate)); break;
+    case 15:
+        if (!m_toolbars->isToolbarVisible(MainToolbars::Toolbar::Planner))
+            m_toolbars->ShowFloatingToolbar(MainToolbars::Toolbar::Planner, MainToolbars::Toolbar::Edit);
+        break;
+    case 16:
+        if (!m_toolbars->isToolbarVisible(MainToolbars::Toolbar::Edit))
+            m_toolbars->ShowFloatingToolbar(MainToolbars::Toolbar::Edit, MainToolbars::Toolbar::Planner);
+        break;
+    default:
+        break;   // New, Backup options and Print open windows that are not part of this program yet
+    }
+}
+
+std::pair<int, Qt::KeyboardModifiers> QtKeyOfKeyCode(int keyCode, int shift)
+{
+    // The toolbar reports keys by their classic virtual-key numbers.
+    static const std::pair<int, int> keys[] = {
+        {33, Qt::Key_PageUp}, {34, Qt::Key_PageDown}, {35, Qt::Key_End}, {36, Qt::Key_Home},
+        {37, Qt::Key_Left}, {38, Qt::Key_Up}, {39, Qt::Key_Right}, {40, Qt::Key_Down},
+        {46, Qt::Key_Delete}, {112, Qt::Key_F1}, {119, Qt::Key_F8}, {121, Qt::Key_F10}};
+    int key = 0;
+    for (const auto &[code, qtKey] : keys)
+        if (code == keyCode)
+            key = qtKey;
+    if (key == 0 && keyCode >= 0x30 && keyCode <= 0x5A)
+        key = keyCode;   // digits and letters share their codes
+    Qt::KeyboardModifiers modifiers;
+    if (shift & 1)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & 2)
+        modifiers |= Qt::ControlModifier;
+    if (shift & 4)
+        modifiers |= Qt::AltModifier;
+    return {key, modifiers};
+}
 
 void frmYearwall::connectMenus()
 {
@@ -185,6 +273,8 @@ bool frmYearwall::Load(const QString &commandLine)
     MenuItemsDisable();
     rebuildView();
     closeLoading();
+    if (m_toolbars)
+        m_toolbars->BuildToolbars(m_planner, currentBackupButton(), clsINI(m_paths).IniQuickPrintOn());
     m_undo.ResetUndo();
     updateUndoState();
     SetTitleBar();
@@ -193,6 +283,9 @@ bool frmYearwall::Load(const QString &commandLine)
     m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
     showRecentFiles();
     setBusy(false);
+    // Opens maximised; the screen's size stands in where no window manager maximises.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     m_loaded = true;
     m_startUp.finish();
@@ -205,6 +298,12 @@ bool frmYearwall::Load(const QString &commandLine)
     MenuItemsEnable();
     m_view->picCapture->setFocus();
     return true;
+}
+
+BackupButton frmYearwall::currentBackupButton() const
+{
+    return BackupButtonFor(m_planner.quickBackupOn,
+                           m_planner.quickBackupOn && IsRemovableDrive(m_planner.quickBackupFilePath));
 }
 
 void frmYearwall::rebuildView(const std::function<void(int)> &progress)
@@ -231,6 +330,7 @@ void frmYearwall::setBusy(bool busy)
 int frmYearwall::showWelcome(bool *dontShowAgain)
 {
     frmWelcome welcome(this);
+    CentreForm(&welcome);
     QObject::connect(&welcome, &frmWelcome::helpRequested, this, [this](int topic) { ShowHelp(topic); });
     welcome.exec();
     QCoreApplication::processEvents();
@@ -255,8 +355,7 @@ void frmYearwall::showLoading(const QString &name1, const QString &name2)
     auto *load = new frmLoad;
     load->setAttribute(Qt::WA_DeleteOnClose);
     load->setTitles(name1, name2);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        load->move(screen->availableGeometry().center() - load->rect().center());
+    CentreForm(load);
     load->show();
     load->repaint();
     m_loadWindow = load;
@@ -374,10 +473,7 @@ bool frmYearwall::OpenPath(const QString &path, bool sample)
 void frmYearwall::RefreshAfterLoad(const QString &mode, int previousMeetingCount, bool quickPrint,
                                    bool previousQuickBackupOn, const QString &previousQuickBackupPath)
 {
-    Q_UNUSED(previousMeetingCount);
-    Q_UNUSED(quickPrint);
-    Q_UNUSED(previousQuickBackupOn);
-    Q_UNUSED(previousQuickBackupPath);
+    Q_UNUSED(previousMeetingCount);   // the toolbar rebuilds its meeting buttons from the planner
     setBusy(true);
     HideFloatingToolbars();
     MenuItemsDisable();
@@ -398,6 +494,17 @@ void frmYearwall::RefreshAfterLoad(const QString &mode, int previousMeetingCount
     status.close();
     m_view->setVisible(true);
 
+    if (m_toolbars) {
+        if (mode == QLatin1String("O")) {
+            // Quick print and quick backup buttons from the old state to the new.
+            if (BackupButtonFor(previousQuickBackupOn, previousQuickBackupOn && IsRemovableDrive(previousQuickBackupPath))
+                != currentBackupButton())
+                m_toolbars->SetBackupButton(currentBackupButton());
+            m_toolbars->SetQuickPrint(quickPrint);
+        }
+        m_toolbars->RebuildMeetingButtons(m_planner.meetings, m_undo.canUndo());
+        m_toolbars->UpdateLabelCaptions(m_planner.colouredLabels);
+    }
     RestoreFloatingToolbars();
     MenuItemsEnable();
     setBusy(false);
@@ -486,6 +593,8 @@ void frmYearwall::RemoveBankHoliday()
 void frmYearwall::updateUndoState()
 {
     m_menus.mnuSymbolUndo->setEnabled(m_undo.canUndo());
+    if (m_toolbars)
+        m_toolbars->setUndoEnabled(m_undo.canUndo());
 }
 
 void frmYearwall::Move(int move)
@@ -541,8 +650,15 @@ void frmYearwall::MenuItemsDisable()
 
 void frmYearwall::MenuItemsEnable()
 {
-    const CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
+    CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
+    // Backup options and the name-line, label and meeting windows are not
+    // part of this program yet; the quick backup is.
+    state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
+    for (bool &button : state.editButtons)
+        button = false;
     m_menus.apply(state);
+    if (m_toolbars)
+        m_toolbars->applyCommandState(state);
     // Commands whose windows are not part of this program yet stay disabled
     // rather than pretending to work.
     for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup, m_menus.mnuFileReadNotes,
@@ -584,9 +700,17 @@ QString frmYearwall::panelText(int panel) const
     return panel >= 0 && panel < 3 ? m_panels[panel]->text() : QString();
 }
 
-void frmYearwall::HideFloatingToolbars() {}
+void frmYearwall::HideFloatingToolbars()
+{
+    if (m_toolbars)
+        m_toolbars->HideFloatingToolbars();
+}
 
-void frmYearwall::RestoreFloatingToolbars() {}
+void frmYearwall::RestoreFloatingToolbars()
+{
+    if (m_toolbars)
+        m_toolbars->RestoreFloatingToolbars(m_planner.nameCount() > 0);
+}
 
 // ---- Window events -------------------------------------------------------
 
@@ -627,6 +751,13 @@ void frmYearwall::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (m_view)
         m_view->picCapture->setFocus();
+}
+
+bool frmYearwall::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize && m_view)
+        placeCentralView();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace yw

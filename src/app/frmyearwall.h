@@ -4,6 +4,7 @@
 
 #include "context.h"
 #include "helpviewer.h"
+#include "commandrules.h"
 #include "mainmenus.h"
 #include "pictures.h"
 #include "planner.h"
@@ -24,6 +25,12 @@ namespace yw {
 class MainToolbars;
 class PlannerView;
 class frmStatus;
+
+// Places a window at the centre of the screen.
+void CentreForm(QWidget *window);
+
+// Qt's key and modifiers for a toolbar's virtual-key code and shift mask.
+std::pair<int, Qt::KeyboardModifiers> QtKeyOfKeyCode(int keyCode, int shift);
 
 // A status-bar panel that reports clicks.
 class StatusPanel : public QLabel {
@@ -87,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // StartUpWindows
@@ -107,6 +115,8 @@ private:
     QList<RecentPlannerItem> recentListItems() const;
     QString browseForPlanner();
     void placeCentralView();
+    void basicClick(int index);
+    BackupButton currentBackupButton() const;
 
     AppPaths m_paths;
     std::unique_ptr<Messenger> m_ownMessenger;
@@ -123,6 +133,7 @@ private:
     PictureStore m_pictures;
     UndoBuffer m_undo;
     MainMenus m_menus;
+    QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
     StatusPanel *m_panels[3] = {};
