@@ -1,6 +1,6 @@
+#include "format_fixture.h"
 #include "plannerfile.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -9,13 +9,6 @@ using namespace yw;
 namespace {
 
 const QDate Today(2024, 6, 3);
-
-QByteArray exampleFile()
-{
-    QFile file(QStringLiteral(YEARWALL_TEST_DATA "/example.yrw"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // The example with line number (1-based) replaced.
 QByteArray withLine(int number, const QByteArray &text)

@@ -1,19 +1,12 @@
+#include "format_fixture.h"
 #include "plannerfile.h"
 #include "scrambler.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace yw;
 
 namespace {
-
-QByteArray exampleFile()
-{
-    QFile file(QStringLiteral(YEARWALL_TEST_DATA "/example.yrw"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 QList<QByteArray> linesOf(const QByteArray &content)
 {

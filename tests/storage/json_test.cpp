@@ -1,10 +1,9 @@
+#include "format_fixture.h"
 #include "plannerfile.h"
 #include "plannerjson.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace yw;
@@ -15,10 +14,8 @@ const QDate Today(2024, 6, 3);
 
 Planner examplePlanner()
 {
-    QFile file(QStringLiteral(YEARWALL_TEST_DATA "/example.yrw"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     Planner planner;
-    EXPECT_EQ(ReadCheckedPlanner(file.readAll(), Today, planner), PlannerOk);
+    EXPECT_EQ(ReadCheckedPlanner(exampleFile(), Today, planner), PlannerOk);
     return planner;
 }
 
