@@ -127,8 +127,8 @@ MainToolbars::MainToolbars(QWidget *host, const PictureStore &pictures, QObject 
 {
 }
 
-// The controls' windows go before the host does: the window keeps this
-// object as a member, destroyed ahead of its widgets.
+// The controls close their windows; they hold them and the host weakly, so
+// the host window may go first or last.
 MainToolbars::~MainToolbars() = default;
 
 bool MainToolbars::create(QString *error)

@@ -22,6 +22,11 @@ struct PlacementCase {
     QPoint expected;
 };
 
+void PrintTo(const PlacementCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class FloatingPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FloatingPlacementTest, FollowsTheOtherToolbarOrTheScreenEdge)
@@ -55,16 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// One application for the whole binary (other files' tests may share it),
+// ended after the last test so that nothing of Qt's is left to leak.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete owned;
+        owned = nullptr;
+    }
+    static inline QApplication *owned = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment *const appEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 QApplication &App()
 {
-    // One application for the whole binary; other test files may use it too.
     if (!qApp) {
         static int argc = 1;
         static char name[] = "app_tests";
         static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        AppEnvironment::owned = new QApplication(argc, argv);
     }
-    return *qApp;
+    return *qobject_cast<QApplication *>(qApp);
 }
 
 Planner PlannerWithMeetings(int count)
@@ -308,4 +327,19 @@ TEST_F(MainToolbarsTest, KeysOnEveryToolbarReachTheWindow)
         EXPECT_EQ(keys.last().value(0).toInt(), 119);
         EXPECT_EQ(keys.last().value(1).toInt(), 1);
     }
+}
+
+TEST(MainToolbarsLifetime, HostMayGoBeforeTheToolbars)
+{
+    App();
+    PictureStore pictures;
+    auto host = std::make_unique<QWidget>();
+    host->show();
+    MainToolbars toolbars(host.get(), pictures);
+    ASSERT_TRUE(toolbars.create());
+    toolbars.BuildToolbars(PlannerWithMeetings(1), BackupButton::Backup, false);
+    toolbars.ShowFloatingToolbar(Toolbar::Planner, Toolbar::Edit);
+    host.reset();
+    QTest::qWait(20);   // the controls' host checks run with the host gone
+    EXPECT_EQ(toolbars.dockedHeight(), 0);
 }
