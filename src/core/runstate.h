@@ -14,7 +14,7 @@ struct RunState {
     QString currentFilePath;
     QString lastFilePath;
     bool changed = false;
-    bool updateable = true;
+    bool updateable = false;     // true once this program holds the planner file
     QString dialogMode;          // one letter or empty
     int helpContextId = 40;
     bool helpUsed = false;
