@@ -93,11 +93,15 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     lblWkBeg->setFont(plannerFont(8.25));
 
     // The cell grid paints each cell from its code: picture and week shading.
+    // The cells carrying notes are gathered once per paint.
+    Grid->viewport()->installEventFilter(this);
     Grid->setCellStyler([this](int row, int col, CellStyle &style) {
-        style.back = IsShadedWeek(col) ? LightCyan : White;
-        if (row < m_planner.gridDataRows.size()) {
-            const std::optional<Picture> picture = PlannerCellPicture(m_pictures, m_planner, row, col);
-            style.picture = picture.value_or(Picture{});
+        const bool shaded = IsShadedWeek(col);
+        style.back = shaded ? LightCyan : White;
+        if (row < m_planner.gridDataRows.size() && col < m_planner.gridDataRows.at(row).size()) {
+            const char code = m_planner.gridDataRows.at(row).at(col);
+            const bool note = m_noteCells.contains(noteKey(row, col));
+            style.picture = ResolveCellPicture(m_pictures, ChooseCellPicture(code, note, shaded)).value_or(Picture{});
         }
     });
     // The current name line is red, the others black.
@@ -122,6 +126,16 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     });
     Grid->raise();
     ClearGrids();
+}
+
+bool PlannerView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == Grid->viewport()) {
+        m_noteCells.clear();
+        for (const Note &note : m_planner.notes)
+            m_noteCells.insert(noteKey(note.row, note.column));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int PlannerView::SideGridHeight(int area)

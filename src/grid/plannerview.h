@@ -13,6 +13,7 @@
 #include "runstate.h"
 #include "selection.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -108,6 +109,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void gridScroll();
@@ -116,6 +118,8 @@ private:
     void gridSelChange();
     void gridMouseMove(int xTwips, int yTwips);
     void formatNameColumns();
+
+    static quint64 noteKey(int row, int col) { return quint64(quint32(row)) << 32 | quint32(col); }
 
     Planner &m_planner;
     RunState &m_state;
@@ -126,6 +130,7 @@ private:
     int m_lastSideRow = -1;
     int m_lastTipRow = -1;
     int m_lastTipCol = -1;
+    QSet<quint64> m_noteCells;   // the cells carrying notes, gathered for each paint
 };
 
 } // namespace yw
