@@ -34,26 +34,6 @@ QList<int> BasicToolbarOrder(BackupButton backup, bool quickPrint)
     return {1, 0, 2, 3, 4, 0, int(backup), quickPrint ? 8 : 9, 0, 10, 11, 12, 13, 14, 0, 15, 16};
 }
 
-int SymbolMenuCode(int i)
-{
-    if (i == 0)
-        return 0;
-    return i <= 4 ? i + 3 : i + 5;
-}
-
-int LeaveMenuCode(int i)
-{
-    if (i <= 1)
-        return i + 1;
-    return i <= 3 ? i + 6 : 3;
-}
-
-int ProjectMenuCode(int i) { return i + 12; }
-int LabelMenuCode(int i) { return i + 16; }
-int MeetingMenuCode(int labelCount, int i) { return labelCount + i + 16; }
-int ClearCode(int labelCount, int meetingCount) { return labelCount + meetingCount + 16; }
-int UndoCode(int labelCount, int meetingCount) { return labelCount + meetingCount + 17; }
-
 QString NamePanelText(const Planner &planner, int sideRow)
 {
     if (planner.nameLines.isEmpty())

@@ -1,7 +1,6 @@
 #pragma once
 // The main window's rules as plain functions: which commands are available,
-// the toolbar arrangement, the placement code behind each Symbols menu item,
-// the status-bar and title texts.
+// the toolbar arrangement, the status-bar and title texts.
 
 #include "planner.h"
 
@@ -33,15 +32,6 @@ CommandState MenuItemsEnable(bool updateable, bool hasNames);
 enum class BackupButton { Backup = 5, BackupRemovable = 6, BackupFixed = 7 };
 BackupButton BackupButtonFor(bool quickBackupOn, bool removable);
 QList<int> BasicToolbarOrder(BackupButton backup, bool quickPrint);
-
-// Placement codes (ApplySymbol's p) of the Symbols menu items.
-int SymbolMenuCode(int index);        // mnuSymbol(0..6)
-int LeaveMenuCode(int index);         // mnuSymbolLeave(0..4)
-int ProjectMenuCode(int index);       // mnuSymbolProject(0..3)
-int LabelMenuCode(int index);         // mnuSymbolsLabel(0..9)
-int MeetingMenuCode(int labelCount, int index);      // mnuSymbolsMeeting(0..9)
-int ClearCode(int labelCount, int meetingCount);     // Symbols, Delete and the Delete key
-int UndoCode(int labelCount, int meetingCount);
 
 // Status bar panels.
 QString NamePanelText(const Planner &planner, int sideRow);

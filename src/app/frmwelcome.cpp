@@ -27,7 +27,7 @@ void setBold(QWidget *w, bool bold)
 }
 } // namespace
 
-frmWelcome::frmWelcome(QWidget *parent) : QDialog(parent)
+frmWelcome::frmWelcome(bool newPlannerAvailable, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Yearwall"));
@@ -71,8 +71,15 @@ frmWelcome::frmWelcome(QWidget *parent) : QDialog(parent)
 
     // Set on load.
     lblInfo->setText(QStringLiteral("Yearwall has installed successfully. What would you like to do next?"));
-    optNew->setChecked(true);
-    choose(1);
+    if (newPlannerAvailable) {
+        optNew->setChecked(true);
+        choose(1);
+    } else {
+        optNew->setEnabled(false);
+        lblNew->setEnabled(false);
+        optSample->setChecked(true);
+        choose(2);
+    }
     cmdOK->setFocus();
 
     connect(optNew, &QRadioButton::clicked, this, [this] { choose(1); });

@@ -13,7 +13,9 @@ namespace yw {
 class frmWelcome : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWelcome(QWidget *parent = nullptr);
+    // Without the new-planner window the first choice is offered disabled
+    // and the sample planner is chosen instead.
+    explicit frmWelcome(bool newPlannerAvailable = true, QWidget *parent = nullptr);
 
     // 1 new planner, 2 sample planner, 3 browse, 4 cancel.
     int WelcomeChoice() const { return m_choice; }

@@ -123,6 +123,10 @@ StorageHooks frmYearwall::makeHooks()
     };
     hooks.recentFilesChanged = [this] { showRecentFiles(); };
     hooks.editingAllowed = [this] { MenuItemsEnable(); };
+    hooks.heldFileChanged = [this] {
+        if (m_panels[2])
+            m_panels[2]->setText(QStringLiteral("Planner changed by another user: open it again to edit it."));
+    };
     hooks.sharePollRunning = [this](bool on) { on ? m_timUpdateable.start() : m_timUpdateable.stop(); };
     hooks.autoSaveRunning = [this](bool on) { on ? m_timAutoSave.start() : m_timAutoSave.stop(); };
     hooks.autoSaveModeChecked = [this](int mode) { m_menus.setAutoSaveMode(mode); };
@@ -329,7 +333,7 @@ void frmYearwall::setBusy(bool busy)
 
 int frmYearwall::showWelcome(bool *dontShowAgain)
 {
-    frmWelcome welcome(this);
+    frmWelcome welcome(false, this);   // the new-planner window is not part of this program yet
     CentreForm(&welcome);
     QObject::connect(&welcome, &frmWelcome::helpRequested, this, [this](int topic) { ShowHelp(topic); });
     welcome.exec();

@@ -35,23 +35,6 @@ TEST(BasicToolbar, BackupAndPrintButtonsFollowTheSettings)
     EXPECT_EQ(BasicToolbarOrder(BackupButton::Backup, false).at(7), 9);
 }
 
-TEST(SymbolMenus, ItemsMapToTheirPlacementCodes)
-{
-    // Bank Holiday, Conference, Seminar, Training, Entertainment, Travel, Financial.
-    const int symbols[] = {0, 4, 5, 6, 7, 10, 11};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(SymbolMenuCode(i), symbols[i]) << i;
-    // Requested, Approved, Sick, Maternity, Other.
-    const int leaves[] = {1, 2, 8, 9, 3};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(LeaveMenuCode(i), leaves[i]) << i;
-    EXPECT_EQ(ProjectMenuCode(0), 12);
-    EXPECT_EQ(LabelMenuCode(9), 25);
-    EXPECT_EQ(MeetingMenuCode(10, 0), 26);
-    EXPECT_EQ(ClearCode(10, 3), 29);
-    EXPECT_EQ(UndoCode(10, 3), 30);
-}
-
 TEST(StatusTexts, PanelsAndTitlesReadExactly)
 {
     Planner p;
