@@ -1,5 +1,7 @@
 #include "frmabout.h"
 
+#include "titlelabel.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,11 +16,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(284, 220);
 
-    auto *title = new QLabel(QStringLiteral("Yearwall"), this);
-    QFont big = title->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
+    auto *title = TitleLabel(QStringLiteral("Yearwall"), 18, this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title, 0, Qt::AlignCenter);
     const char *credits[] = {"Version 2.0", "A staff wall-planner for Linux",

@@ -2,6 +2,8 @@
 
 #include "planner.h"
 
+#include "titlelabel.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,11 +16,7 @@ frmLoad::frmLoad(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     setCursor(Qt::WaitCursor);
     setAutoFillBackground(true);
 
-    auto *title = new QLabel(QStringLiteral("Yearwall"), this);
-    QFont big = title->font();
-    big.setPointSize(24);
-    big.setBold(true);
-    title->setFont(big);
+    auto *title = TitleLabel(QStringLiteral("Yearwall"), 24, this);
     auto *version = new QLabel(QStringLiteral("Version 2.0"), this);
     auto *loading = new QLabel(QStringLiteral("Loading..."), this);
     lblName1 = new QLabel(this);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include "titlelabel.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,11 +36,7 @@ frmWelcome::frmWelcome(bool newPlannerAvailable, QWidget *parent) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    auto *lblWelcome = new QLabel(QStringLiteral("Welcome to Yearwall v2.0"), this);
-    QFont big = lblWelcome->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    lblWelcome->setFont(big);
+    auto *lblWelcome = TitleLabel(QStringLiteral("Welcome to Yearwall v2.0"), 18, this);
     auto *lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
 
