@@ -22,6 +22,8 @@ struct CommandState {
     // and whichever backup button is shown.
     bool basicSave = false, basicNavigation = false, basicPlanner = false, basicEdit = false;
     bool basicBackup = false;
+    // 2 New and the shown print button (8 or 9) need no planner at all.
+    bool basicNew = true, basicPrint = true;
     // tlbEdit buttons 1..6.
     bool editButtons[6] = {};
 };

@@ -658,6 +658,7 @@ void frmYearwall::MenuItemsEnable()
     // Backup options and the name-line, label and meeting windows are not
     // part of this program yet; the quick backup is.
     state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
+    state.basicNew = state.basicPrint = false;
     for (bool &button : state.editButtons)
         button = false;
     m_menus.apply(state);

@@ -51,6 +51,7 @@ constexpr const char *EditDescriptions[MainToolbars::EditButtons] = {
     "Edit coloured labels list", "Edit meetings list",
 };
 
+constexpr int NewButton = 2;
 constexpr int SaveButton = 4;
 constexpr int FirstMoveButton = 10;
 constexpr int LastMoveButton = 14;
@@ -403,6 +404,8 @@ void MainToolbars::applyCommandState(const CommandState &state)
         setButtonEnabled(Toolbar::Basic, index, state.basicNavigation);
     setButtonEnabled(Toolbar::Basic, SaveButton, state.basicSave);
     setButtonEnabled(Toolbar::Basic, int(m_backup), state.basicBackup);
+    setButtonEnabled(Toolbar::Basic, NewButton, state.basicNew);
+    setButtonEnabled(Toolbar::Basic, m_quickPrint ? PrintNowButton : PrintOptionsButton, state.basicPrint);
     for (int i = 0; i < EditButtons; ++i)
         setButtonEnabled(Toolbar::Edit, i + 1, state.editButtons[i]);
     invoke(Toolbar::Basic, DispId::TempShowToolbar);
