@@ -132,7 +132,8 @@ StorageHooks frmYearwall::makeHooks()
     hooks.autoSaveModeChecked = [this](int mode) { m_menus.setAutoSaveMode(mode); };
     hooks.hideFloatingToolbars = [this] { HideFloatingToolbars(); };
     hooks.restoreFloatingToolbars = [this] { RestoreFloatingToolbars(); };
-    hooks.taskTitle = [](const QString &title) { QApplication::setApplicationDisplayName(title); };
+    // No task-list title of its own: on this desktop the task list shows the
+    // window's caption, and an application display name would be appended to it.
     return hooks;
 }
 

@@ -182,4 +182,11 @@ TEST_F(WallChartTest, StatusPanelsAndTitleFollowTheView)
     window->Move(int(yw::Move::StartDate));
     EXPECT_EQ(window->panelText(1), QStringLiteral(" Week 1 of 20 : 4 Mar 2024 "));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Yearwall - 4 Mar 2024"));
+
+    // Clicking the date panel shows the current week again, the name panel the top name.
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    QTest::mouseClick(window->findChild<StatusPanel *>(QStringLiteral("Date")), Qt::LeftButton);
+    EXPECT_EQ(window->panelText(1), QStringLiteral(" Week 2 of 20 : 11 Mar 2024 "));
+    QTest::mouseClick(window->findChild<StatusPanel *>(QStringLiteral("Name")), Qt::LeftButton);
+    EXPECT_EQ(sideTop(), 0);
 }
