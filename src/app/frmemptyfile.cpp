@@ -10,7 +10,7 @@
 namespace yw {
 
 frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
-                           QWidget *parent)
+                           bool addNamesAvailable, QWidget *parent)
     : QDialog(parent), m_recent(recent), m_browse(std::move(browse))
 {
     setObjectName(QStringLiteral("frmEmptyFile"));
@@ -45,7 +45,8 @@ frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function
     layout->addLayout(buttons);
     setMinimumWidth(460);
 
-    optEmptyFile[0]->setChecked(true);
+    optEmptyFile[0]->setEnabled(addNamesAvailable);
+    optEmptyFile[addNamesAvailable ? 0 : 1]->setChecked(true);
     for (int i = 0; i < 3; ++i)
         connect(optEmptyFile[i], &QRadioButton::clicked, this, [this, i] { selectOption(i); });
     connect(lstPlanners, &QListWidget::currentRowChanged, this, &frmEmptyFile::chooseListRow);

@@ -19,9 +19,10 @@ class frmEmptyFile : public QDialog {
 public:
     enum Choice { AddSomeNow = 0, LeaveEmpty = 1, CopyNames = 2 };
 
-    // browse returns a checked planner path, or an empty string.
+    // browse returns a checked planner path, or an empty string. Without the
+    // add-name window "Add some now" is offered disabled.
     frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function<QString()> browse,
-                 QWidget *parent = nullptr);
+                 bool addNamesAvailable = true, QWidget *parent = nullptr);
 
     Choice choice() const { return m_choice; }
     QString sourcePath() const { return m_source; }

@@ -375,18 +375,18 @@ void frmYearwall::closeLoading()
 
 void frmYearwall::showEmptyFileWindow()
 {
-    const int previousSelection = 0;
-    Q_UNUSED(previousSelection);
     frmEmptyFile window(recentListItems(), [this] {
         const QString chosen = ShowFileDialog(m_context, OpenPlannerDialog);
         return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
-    }, this);
+    }, false /* the add-name window is not part of this program yet */, this);
     QObject::connect(&window, &frmEmptyFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
-    window.exec();
+    const bool confirmed = window.exec() == QDialog::Accepted;
     m_state.dialogMode.clear();
+    if (!confirmed)
+        return;   // closed without OK: left empty
     if (window.choice() == frmEmptyFile::AddSomeNow) {
         m_state.dialogMode = QStringLiteral("A");
-        return;   // adding names belongs to the name-line window, not part of this program yet
+        return;
     }
     if (window.choice() != frmEmptyFile::CopyNames || window.sourcePath().isEmpty())
         return;
