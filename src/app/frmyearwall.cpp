@@ -373,24 +373,35 @@ void frmYearwall::closeLoading()
     m_loadWindow = nullptr;
 }
 
-void frmYearwall::showEmptyFileWindow()
+bool frmYearwall::askEmptyFile(int *choice, QString *source)
 {
     frmEmptyFile window(recentListItems(), [this] {
         const QString chosen = ShowFileDialog(m_context, OpenPlannerDialog);
         return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
     }, false /* the add-name window is not part of this program yet */, this);
     QObject::connect(&window, &frmEmptyFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
-    const bool confirmed = window.exec() == QDialog::Accepted;
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    *choice = window.choice();
+    *source = window.sourcePath();
+    return true;
+}
+
+void frmYearwall::showEmptyFileWindow()
+{
+    int choice = frmEmptyFile::LeaveEmpty;
+    QString source;
+    const bool confirmed = askEmptyFile(&choice, &source);
     m_state.dialogMode.clear();
     if (!confirmed)
         return;   // closed without OK: left empty
-    if (window.choice() == frmEmptyFile::AddSomeNow) {
+    if (choice == frmEmptyFile::AddSomeNow) {
         m_state.dialogMode = QStringLiteral("A");
         return;
     }
-    if (window.choice() != frmEmptyFile::CopyNames || window.sourcePath().isEmpty())
+    if (choice != frmEmptyFile::CopyNames || source.isEmpty())
         return;
-    if (!ReadNamesFromPlanner(m_context, window.sourcePath()) || m_planner.nameCount() == 0)
+    if (!ReadNamesFromPlanner(m_context, source) || m_planner.nameCount() == 0)
         return;
     m_view->BlankGridDataRows();
     const int week = m_view->leftWeek();

@@ -105,6 +105,10 @@ private:
     void showLoading(const QString &name1, const QString &name2) override;
     void closeLoading() override;
 
+    // The empty-file window: false when closed without OK; else the option
+    // chosen (0 add, 1 leave, 2 copy) and the planner to copy names from.
+    virtual bool askEmptyFile(int *choice, QString *source);
+
     StorageHooks makeHooks();
     void connectMenus();
     void createToolbars();

@@ -30,8 +30,19 @@ public:
     int welcomeChoice = 4;
     bool welcomeDontShow = false;
     int welcomeShown = 0;
+    int emptyFileChoice = 1;     // leave it empty
+    QString emptyFileSource;
+    int emptyFileShown = 0;
 
 private:
+    bool askEmptyFile(int *choice, QString *source) override
+    {
+        ++emptyFileShown;
+        *choice = emptyFileChoice;
+        *source = emptyFileSource;
+        return true;
+    }
+
     int showWelcome(bool *dontShowAgain) override
     {
         ++welcomeShown;

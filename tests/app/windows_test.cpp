@@ -8,6 +8,7 @@
 #include "plannerview.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace yw;
@@ -84,4 +85,23 @@ TEST_F(WindowTest, ClosingAChangedPlannerAsksAndCancelKeepsTheWindow)
     // Saved, and released for other programs.
     EXPECT_FALSE(window->state().changed);
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+TEST_F(WindowTest, PlannerWithoutNamesOffersToCopyTheNamesOfAnother)
+{
+    writeSettings(QString());
+    const QString empty = writePlanner(QStringLiteral("empty.yrw"), 0);
+    const QString source = writePlanner(QStringLiteral("source.yrw"), 4);
+    ScriptedWindow &w = makeWindow();
+    w.emptyFileChoice = 2;
+    w.emptyFileSource = source;
+    ASSERT_TRUE(w.Load(empty));
+    EXPECT_EQ(w.emptyFileShown, 1);
+    EXPECT_EQ(w.planner().weekCount, 30);   // a planner without names reads as 30 weeks
+    ASSERT_EQ(w.planner().nameCount(), 4);
+    EXPECT_EQ(w.planner().gridDataRows.size(), 8);
+    EXPECT_EQ(w.planner().gridDataRows[7], QByteArray(150, ' '));
+    EXPECT_EQ(w.view()->GridSide->rows(), 4);
+    EXPECT_TRUE(w.state().changed);
+    EXPECT_TRUE(w.menus().mnuSymbols->menuAction()->isEnabled());
 }
