@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace yw {
 
@@ -58,7 +59,9 @@ int QtMessenger::show(const MessageBoxText &box)
 {
     if (box.beep)
         QApplication::beep();
-    QMessageBox mb(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons), m_parent);
+    // Before the main window shows, a box stands on its own at the screen's centre.
+    QWidget *parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
+    QMessageBox mb(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons), parent);
     mb.setTextFormat(Qt::PlainText);
     return answerOf(mb.exec(), box.buttons);
 }

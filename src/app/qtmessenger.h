@@ -4,7 +4,8 @@
 
 #include "interaction.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace yw {
 
@@ -15,7 +16,7 @@ public:
     int show(const MessageBoxText &box) override;
 
 private:
-    QWidget *m_parent;
+    QPointer<QWidget> m_parent;
 };
 
 } // namespace yw
