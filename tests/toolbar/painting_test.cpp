@@ -154,4 +154,17 @@ TEST_F(PaintingTest, SeparatorIsFace)
     EXPECT_EQ(image.pixelColor(36, 1), colour(Colour::Light));
 }
 
+TEST_F(PaintingTest, ShorterToolbarLeavesNoTraceOfRemovedButtons)
+{
+    let("ToolbarFixed", true);
+    addButtons(1);
+    activate({1, 1, 1});
+    call("ShowToolbar");
+    ASSERT_TRUE(call("DeactivateButton", {1, 0}).ok());
+    const QImage image = window()->grab().toImage();
+    for (const QPoint p : {QPoint(51, 1), QPoint(57, 10), QPoint(73, 23)})
+        EXPECT_EQ(image.pixelColor(p), colour(Colour::Face)) << "pixel " << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixelColor(26, 1), colour(Colour::Light));
+}
+
 } // namespace

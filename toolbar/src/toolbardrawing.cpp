@@ -37,8 +37,13 @@ void ToolbarControl::drawAllButtons()
 {
     if (!isWindowMode())
         return;
+    // Start from a clean face, as a window erases its background before a
+    // repaint: a shorter or rearranged toolbar leaves no trace of removed
+    // buttons.
+    m_window->fillBacking(desktopColours().face);
     for (int position = 1; position <= m_model.toolbarCount(); ++position)
         drawButton(position);
+    m_window->update();
 }
 
 void ToolbarControl::drawButton(int position)
