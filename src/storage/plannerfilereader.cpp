@@ -27,19 +27,34 @@ long long readCount(PlannerFileReader &reader)
     return qMax(0LL, ReadNumber(reader.ReadNextValue()));
 }
 
+// Reads a section's count and that many values, handing each to take() while
+// fewer than max have been taken. A count larger than the lines that follow
+// is the file ending early (ErrorDamaged), however large it is; a section
+// that really holds more than max records is ErrorReadFailed. Either way the
+// cost is at most one pass over the lines that exist.
+template <typename Take>
+int readRecords(PlannerFileReader &reader, int max, Take take)
+{
+    const long long count = readCount(reader);
+    for (long long i = 0; i < count && !reader.endedEarly(); ++i) {
+        const QByteArray value = reader.ReadNextValue();
+        if (i < max && !reader.endedEarly())
+            take(value);
+    }
+    if (reader.endedEarly())
+        return ErrorDamaged;
+    return count > max ? ErrorReadFailed : PlannerOk;
+}
+
 // Names read, or ErrorDamaged / ErrorReadFailed.
 int readNames(PlannerFileReader &reader, QList<NameLine> &names)
 {
-    const long long count = readCount(reader);
     names.clear();
-    if (count > MaxNameCount)
-        return ErrorReadFailed;
-    for (long long i = 0; i < count && !reader.endedEarly(); ++i) {
-        const QList<QByteArray> f = SplitFields(NameFieldCount, reader.ReadNextValue());
+    return readRecords(reader, MaxNameCount, [&](const QByteArray &value) {
+        const QList<QByteArray> f = SplitFields(NameFieldCount, value);
         names.append(NameLine::make(text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]),
                                     text(f[5]), text(f[6])));
-    }
-    return reader.endedEarly() ? ErrorDamaged : PlannerOk;
+    });
 }
 
 // A decimal number with spaces around allowed; -1 when there is none.
@@ -102,30 +117,24 @@ int ReadPlanner(const QByteArray &content, Planner &out)
 
     // The Symbols menu has ten label and ten meeting entries: a planner
     // with more cannot be shown.
-    const long long labelCount = readCount(reader);
-    if (labelCount > CellCode::LabelCount)
-        return ErrorReadFailed;
     out.colouredLabels.clear();
-    for (long long i = 0; i < labelCount; ++i)
-        out.colouredLabels.append(text(reader.ReadNextValue()));
+    if (const int error = readRecords(reader, CellCode::LabelCount,
+                                      [&](const QByteArray &value) { out.colouredLabels.append(text(value)); }))
+        return error;
 
-    const long long meetingCount = readCount(reader);
-    if (meetingCount > Planner::MaxMeetings)
-        return ErrorReadFailed;
     out.meetings.clear();
-    for (long long i = 0; i < meetingCount; ++i) {
-        const QList<QByteArray> f = SplitFields(MeetingFieldCount, reader.ReadNextValue());
-        out.meetings.append({f[0].isEmpty() ? ' ' : f[0].at(0), text(f[1])});
-    }
+    if (const int error = readRecords(reader, Planner::MaxMeetings, [&](const QByteArray &value) {
+            const QList<QByteArray> f = SplitFields(MeetingFieldCount, value);
+            out.meetings.append({f[0].isEmpty() ? ' ' : f[0].at(0), text(f[1])});
+        }))
+        return error;
 
-    const long long noteCount = readCount(reader);
-    if (noteCount > MaxNoteCount)
-        return ErrorReadFailed;
     out.notes.clear();
-    for (long long i = 0; i < noteCount && !reader.endedEarly(); ++i) {
-        const QList<QByteArray> f = SplitFields(NoteFieldCount, UnescapeNoteText(reader.ReadNextValue()));
-        out.notes.append({cellNumber(f[0]), cellNumber(f[1]), text(f[2])});
-    }
+    if (const int error = readRecords(reader, MaxNoteCount, [&](const QByteArray &value) {
+            const QList<QByteArray> f = SplitFields(NoteFieldCount, UnescapeNoteText(value));
+            out.notes.append({cellNumber(f[0]), cellNumber(f[1]), text(f[2])});
+        }))
+        return error;
 
     const long long rowCount = 2LL * out.nameCount();
     out.gridDataRows.clear();

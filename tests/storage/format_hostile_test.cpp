@@ -63,13 +63,15 @@ TEST(HostileFile, CountsBeyondTheFileOrTheMaximaEndInTheRightError)
 {
     struct Case { int line; QByteArray text; int result; };
     const Case cases[] = {
-        {20, " 2000000000 ", ErrorReadFailed},       // names
+        // A count beyond the lines that follow is the file ending early,
+        // however large; more records than the planner holds is unreadable.
+        {20, " 2000000000 ", ErrorDamaged},          // names
         {20, " 16000 ", ErrorDamaged},
-        {20, " 99999999999999999999999 ", ErrorReadFailed},
+        {20, " 99999999999999999999999 ", ErrorDamaged},
         {25, " 11 ", ErrorReadFailed},               // labels
-        {25, " 2147483647 ", ErrorReadFailed},
-        {37, " 11 ", ErrorReadFailed},               // meetings
-        {40, " 2000000000 ", ErrorReadFailed},       // notes
+        {25, " 2147483647 ", ErrorDamaged},
+        {37, " 11 ", ErrorDamaged},                  // meetings: seven values follow
+        {40, " 2000000000 ", ErrorDamaged},          // notes
         {40, " 30000 ", ErrorDamaged},
         {41, "2\xFE" "20\xFE" "off the grid", ErrorReadFailed},
         {41, "4\xFE" "7\xFE" "below the last row", ErrorReadFailed},
@@ -83,6 +85,17 @@ TEST(HostileFile, CountsBeyondTheFileOrTheMaximaEndInTheRightError)
     };
     for (const Case &c : cases)
         EXPECT_EQ(readChecked(withLine(c.line, c.text)), c.result) << c.line << " " << c.text.toStdString();
+}
+
+TEST(HostileFile, MoreNamesThanThePlannerHoldsIsUnreadableNotDamaged)
+{
+    QByteArray content = "Yearwall v2.0\r\n\xFE\xFE\xFE" "t\r\nA\r\nB\r\nY\r\n19990104\r\nOff\r\nTrue\r\n"
+                         "12345\r\n\r\nP\xFE" "S\xFE" "C\xFE" "O\xFE" "G\r\n";
+    content += FormatNumber(MaxNameCount + 1) + "\r\n";
+    for (int i = 0; i <= MaxNameCount; ++i)
+        content += "G\xFE" "N\xFE" "I\xFE" "1\xFE\xFE\xFE\r\n";
+    content += " 0 \r\n 0 \r\n 0 \r\n\xFE\xFE\xFE" "End of file\r\n";
+    EXPECT_EQ(readChecked(content), ErrorReadFailed);
 }
 
 TEST(HostileFile, NegativeCountsReadAsNoRecords)
