@@ -315,7 +315,7 @@ void frmYearwall::rebuildView(const std::function<void(int)> &progress)
 {
     BuildWeekCalendar(m_context);
     m_view->rebuild(progress);
-    m_menus.setLabelCaptions(m_planner.colouredLabels);
+    m_menus.setLabelCaptions(m_planner);
     QStringList meetings;
     for (const Meeting &meeting : m_planner.meetings)
         meetings << meeting.description;

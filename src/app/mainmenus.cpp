@@ -1,5 +1,6 @@
 #include "mainmenus.h"
 
+#include "cellview.h"
 #include "planner.h"
 
 #include <QAction>
@@ -166,14 +167,10 @@ void MainMenus::showRecentFiles(const QList<QString> &paths)
     mnuRecentSeparator->setVisible(any);
 }
 
-void MainMenus::setLabelCaptions(const QStringList &labels)
+void MainMenus::setLabelCaptions(const Planner &planner)
 {
-    for (int i = 0; i < 10; ++i) {
-        const QString text = i < labels.size() ? labels[i] : UnusedLabel();
-        mnuSymbolsLabel[i]->setText(text == UnusedLabel()
-                                        ? QStringLiteral("(") + LabelColourNames().at(i) + QLatin1Char(')')
-                                        : literalCaption(text));
-    }
+    for (int i = 0; i < 10; ++i)
+        mnuSymbolsLabel[i]->setText(literalCaption(LabelMenuCaption(planner, i)));
 }
 
 void MainMenus::setMeetingCaptions(const QStringList &descriptions)

@@ -51,7 +51,7 @@ struct MainMenus {
     // Recent-file items: captions, with empty entries hidden.
     void showRecentFiles(const QList<QString> &paths);
     // Label captions: the description, or the colour name in parentheses when unused.
-    void setLabelCaptions(const QStringList &labels);
+    void setLabelCaptions(const Planner &planner);
     // Meeting items: one per meeting, the submenu enabled only when there are any.
     void setMeetingCaptions(const QStringList &descriptions);
     void setAutoSaveMode(int mode);

@@ -560,19 +560,14 @@ void PlannerView::gridSelChange()
 
 void PlannerView::gridMouseMove(int xTwips, int yTwips)
 {
-    const int x = xTwips / Twips;
-    const int y = yTwips / Twips;
-    const int row = Grid->rowAt(y);
-    const int col = Grid->colAt(x);
-    if (row == m_lastTipRow && col == m_lastTipCol)
-        return;
-    m_lastTipRow = row;
-    m_lastTipCol = col;
-    if (row < 0 || col < 0 || row >= m_planner.gridDataRows.size() || col >= m_planner.gridDataRows.at(row).size()) {
-        Grid->setToolTip(QStringLiteral("Shows icons to represent activities"));
-        return;
-    }
-    Grid->setToolTip(CellDescription(m_planner, row, col, m_planner.gridDataRows.at(row).at(col)));
+    CellToolTip::View view;
+    view.topRow = Grid->topRow();
+    view.leftCol = Grid->leftCol();
+    view.gridRows = Grid->rows();
+    view.gridCols = Grid->cols();
+    view.spareRows = Grid->rows() > 2 * m_planner.nameCount();
+    if (const std::optional<QString> tip = m_toolTip.pointerMoved(m_planner, view, xTwips / Twips, yTwips / Twips))
+        Grid->setToolTip(*tip);
 }
 
 } // namespace yw

@@ -8,6 +8,7 @@
 // with its cell code and a change needs only a repaint of its rectangle.
 
 #include "cellrect.h"
+#include "cellview.h"
 #include "navigation.h"
 #include "planner.h"
 #include "runstate.h"
@@ -128,8 +129,7 @@ private:
     int m_savedTopRow = 0;
     int m_savedLeftCol = 0;
     int m_lastSideRow = -1;
-    int m_lastTipRow = -1;
-    int m_lastTipCol = -1;
+    CellToolTip m_toolTip;
     QSet<quint64> m_noteCells;   // the cells carrying notes, gathered for each paint
 };
 
