@@ -1,4 +1,5 @@
 // The press / move / release state machine and the Click event.
+#include "keycodes.h"
 #include "pointertracker.h"
 #include "toolbartesting.h"
 
@@ -100,6 +101,38 @@ TEST_F(PointerTest, KeysRaiseKeyDownKeyPressAndKeyUp)
     EXPECT_EQ(recorder.events[1].args.value(0).toInt(), int('A'));
     EXPECT_EQ(recorder.events[2].id, EventId::KeyUp);
 }
+
+TEST_F(PointerTest, DeleteRaisesNoKeyPress)
+{
+    // Some platforms give Delete the text DEL; it still types no character.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(window(), &press);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].id, EventId::KeyDown);
+    EXPECT_EQ(recorder.events[0].args.value(0).toInt(), 46);
+}
+
+struct KeyCodeCase {
+    int qtKey;
+    bool keypad;
+    qint16 keyCode;
+};
+
+class KeyCodeTest : public ::testing::TestWithParam<KeyCodeCase> {};
+
+TEST_P(KeyCodeTest, NamesTheKeyNotTheCharacter)
+{
+    EXPECT_EQ(keyCodeOfQtKey(GetParam().qtKey, GetParam().keypad), GetParam().keyCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCodeTest,
+    ::testing::Values(KeyCodeCase{Qt::Key_A, false, 65}, KeyCodeCase{Qt::Key_7, false, 55},
+                      KeyCodeCase{Qt::Key_7, true, 103}, KeyCodeCase{Qt::Key_F10, false, 121},
+                      KeyCodeCase{Qt::Key_Delete, false, 46}, KeyCodeCase{Qt::Key_Exclam, false, 49},
+                      KeyCodeCase{Qt::Key_ParenRight, false, 48}, KeyCodeCase{Qt::Key_Asterisk, false, 56},
+                      KeyCodeCase{Qt::Key_Asterisk, true, 106}, KeyCodeCase{Qt::Key_Plus, false, 187},
+                      KeyCodeCase{Qt::Key_Question, false, 191}, KeyCodeCase{Qt::Key_Bar, false, 220}));
 
 TEST(PointerTrackerTest, MoveWithinTheSameButtonRedrawsNothing)
 {

@@ -25,6 +25,17 @@ const KeyPair Keys[] = {
     {Qt::Key_BracketRight, 221}, {Qt::Key_Apostrophe, 222},
 };
 
+// Symbols typed with Shift report the key they are on (the common
+// 101-key layout), as a key code names a key, not a character.
+const KeyPair ShiftedKeys[] = {
+    {Qt::Key_ParenRight, 48}, {Qt::Key_Exclam, 49},     {Qt::Key_At, 50},          {Qt::Key_NumberSign, 51},
+    {Qt::Key_Dollar, 52},     {Qt::Key_Percent, 53},    {Qt::Key_AsciiCircum, 54}, {Qt::Key_Ampersand, 55},
+    {Qt::Key_Asterisk, 56},   {Qt::Key_ParenLeft, 57},  {Qt::Key_Colon, 186},      {Qt::Key_Plus, 187},
+    {Qt::Key_Less, 188},      {Qt::Key_Underscore, 189}, {Qt::Key_Greater, 190},   {Qt::Key_Question, 191},
+    {Qt::Key_AsciiTilde, 192}, {Qt::Key_BraceLeft, 219}, {Qt::Key_Bar, 220},       {Qt::Key_BraceRight, 221},
+    {Qt::Key_QuoteDbl, 222},
+};
+
 // Keypad keys with their own codes.
 const KeyPair KeypadKeys[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Minus, 109}, {Qt::Key_Period, 110}, {Qt::Key_Slash, 111},
@@ -50,7 +61,15 @@ qint16 keyCodeOfQtKey(int qtKey, bool keypad)
     for (const KeyPair &k : Keys)
         if (k.qtKey == qtKey)
             return k.keyCode;
+    for (const KeyPair &k : ShiftedKeys)
+        if (k.qtKey == qtKey)
+            return k.keyCode;
     return 0;
+}
+
+bool keyTypesCharacter(int qtKey, const QString &text)
+{
+    return qtKey != Qt::Key_Delete && text.size() == 1 && text.at(0).unicode() < 256;
 }
 
 int qtKeyOfKeyCode(qint16 keyCode)

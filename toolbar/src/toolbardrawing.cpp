@@ -108,7 +108,7 @@ void ToolbarControl::onKeyPressed(int qtKey, bool keypad, Qt::KeyboardModifiers 
     const QPointer<ToolbarControl> alive(this);
     raiseEvent(EventId::KeyDown,
                {QVariant::fromValue(keyCodeOfQtKey(qtKey, keypad)), QVariant::fromValue(shiftOfModifiers(modifiers))});
-    if (alive && text.size() == 1 && text.at(0).unicode() < 256)
+    if (alive && keyTypesCharacter(qtKey, text))
         raiseEvent(EventId::KeyPress, {QVariant::fromValue(qint16(text.at(0).unicode()))});
 }
 
