@@ -44,6 +44,15 @@ TEST(LayoutTest, NoRowLimitKeepsOneRow)
     EXPECT_EQ(entries.last().pixelX, 275);
 }
 
+TEST(LayoutTest, OneRowInTwipsRoundsEachEntry)
+{
+    // At 110 dots per inch a 25-pixel button is 327.27 twips: four of them
+    // are 4 x 327, not the rounded 1309 of the whole 100 pixels.
+    const double twipsPerPixel = 1440.0 / 110;
+    EXPECT_EQ(singleRowTwips(entriesOf({1, 2, 3, 4}), Metrics{}, twipsPerPixel), 1308);
+    EXPECT_EQ(singleRowTwips(entriesOf({1, 0, 2}), Metrics{}, 15), 900);
+}
+
 struct LimitCase {
     bool fixed;
     qint32 style;

@@ -117,7 +117,7 @@ TEST(CaptionPlacementTest, RightAlignedAgainstTheButtons)
 {
     // Host 600 x 400 px at (100, 50), client 592 wide, T = 18, three buttons.
     const QRect host(1500, 750, 9000, 6000);
-    const QRect place = placeInHostCaption(host, 8880, {3, 1}, 100, 17, {15, 15, 18});
+    const QRect place = placeInHostCaption(host, 8880, {3, 1}, 1500, 17, {15, 15, 18});
     EXPECT_EQ(place.width(), 1500);
     EXPECT_EQ(place.x(), 1500 + 9000 - 810 - 1500);
     EXPECT_EQ(place.y(), 750 + 60);
@@ -125,13 +125,13 @@ TEST(CaptionPlacementTest, RightAlignedAgainstTheButtons)
 
 TEST(CaptionPlacementTest, CutToTheRoomInTheTitleBar)
 {
-    const QRect place = placeInHostCaption(QRect(0, 0, 3000, 3000), 2880, {3, 1}, 400, 17, {15, 15, 18});
+    const QRect place = placeInHostCaption(QRect(0, 0, 3000, 3000), 2880, {3, 1}, 6000, 17, {15, 15, 18});
     EXPECT_EQ(place.width(), 2880 - 810 - 270);
 }
 
 TEST(CaptionPlacementTest, ScreenTopLeavesRoomForThreeButtons)
 {
-    const QRect place = placeAtScreenTop(1024 * 15, 100, 17, {15, 15, 18});
+    const QRect place = placeAtScreenTop(1024 * 15, 1500, 17, {15, 15, 18});
     EXPECT_EQ(place, QRect(1024 * 15 - 810 - 1500, 0, 1500, 255));
 }
 

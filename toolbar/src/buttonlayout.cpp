@@ -64,11 +64,11 @@ int hitTest(const QList<ToolbarEntry> &entries, const Metrics &m, QPoint p)
     return -1;
 }
 
-int singleRowWidth(const QList<ToolbarEntry> &entries, const Metrics &m)
+int singleRowTwips(const QList<ToolbarEntry> &entries, const Metrics &m, double twipsPerPixel)
 {
     int width = 0;
     for (const ToolbarEntry &e : entries)
-        width += e.isSeparator() ? m.separatorWidth : m.buttonWidth;
+        width += int(std::lround((e.isSeparator() ? m.separatorWidth : m.buttonWidth) * twipsPerPixel));
     return width;
 }
 

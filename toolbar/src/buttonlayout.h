@@ -31,7 +31,8 @@ QSize layoutButtons(QList<ToolbarEntry> &entries, const Metrics &m, int rowLimit
 // inclusive, holds the point; -1 for none. Separators are never hit.
 int hitTest(const QList<ToolbarEntry> &entries, const Metrics &m, QPoint point);
 
-// Width in pixels of all entries on one row.
-int singleRowWidth(const QList<ToolbarEntry> &entries, const Metrics &m);
+// Width in twips of all entries on one row, each entry's width converted
+// and rounded to whole twips as it is added.
+int singleRowTwips(const QList<ToolbarEntry> &entries, const Metrics &m, double twipsPerPixel);
 
 } // namespace Zorv

@@ -46,32 +46,22 @@ CaptionButtons captionButtons(const HostTitleBar &bar)
     return {0, 0};
 }
 
-namespace {
-
-// Width of one row in twips, rounded after each addition like the pixels are.
-int rowTwips(int rowWidthPixels, double twipsPerPixel)
-{
-    return int(std::lround(rowWidthPixels * twipsPerPixel));
-}
-
-} // namespace
-
-QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const CaptionButtons &bar, int rowWidthPixels,
+QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const CaptionButtons &bar, int rowWidthTwips,
                          int buttonHeightPixels, const ScreenUnits &u)
 {
     const int p = int(std::lround(bar.buttons * u.titleBarHeight * u.twipsPerPixelY));
     const int q = int(std::lround(bar.leftMargin * u.titleBarHeight * u.twipsPerPixelY));
     const int side = (hostOuter.width() - hostClientWidth) / 2;
-    int w = rowTwips(rowWidthPixels, u.twipsPerPixelX);
+    int w = rowWidthTwips;
     if (w > hostClientWidth - p - q)
         w = hostClientWidth - p - q;
     const int h = int(std::lround(buttonHeightPixels * u.twipsPerPixelY));
     return QRect(hostOuter.x() + hostOuter.width() - p - w, hostOuter.y() + side, w, h);
 }
 
-QRect placeAtScreenTop(int screenWidthTwips, int rowWidthPixels, int buttonHeightPixels, const ScreenUnits &u)
+QRect placeAtScreenTop(int screenWidthTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &u)
 {
-    const int w = rowTwips(rowWidthPixels, u.twipsPerPixelX);
+    const int w = rowWidthTwips;
     const int buttons = int(std::lround(3 * u.titleBarHeight * u.twipsPerPixelY));
     const int h = int(std::lround(buttonHeightPixels * u.twipsPerPixelY));
     return QRect(screenWidthTwips - buttons - w, 0, w, h);

@@ -35,10 +35,10 @@ struct ScreenUnits {
 
 // The toolbar in the host's title bar, right-aligned against its buttons
 // and cut to the room there is. All rectangles in twips.
-QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const CaptionButtons &bar, int rowWidthPixels,
+QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const CaptionButtons &bar, int rowWidthTwips,
                          int buttonHeightPixels, const ScreenUnits &units);
 
 // The toolbar at the top of the screen, left of a maximised window's buttons.
-QRect placeAtScreenTop(int screenWidthTwips, int rowWidthPixels, int buttonHeightPixels, const ScreenUnits &units);
+QRect placeAtScreenTop(int screenWidthTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &units);
 
 } // namespace Zorv

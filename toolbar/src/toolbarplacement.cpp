@@ -133,7 +133,7 @@ void ToolbarControl::placeInHostCaption()
     setMetrics();
     const QRect place = Zorv::placeInHostCaption(outerTwips, clientTwips,
                                                  captionButtons(titleBarOf(m_hostForm->windowFlags())),
-                                                 singleRowWidth(m_model.entries(), m_metrics), m_metrics.buttonHeight,
+                                                 singleRowTwips(m_model.entries(), m_metrics, tx), m_metrics.buttonHeight,
                                                  {tx, ty, titleBarHeight()});
     m_window->setGeometry(int(std::lround(place.x() / tx)), int(std::lround(place.y() / ty)),
                           std::max(0, int(std::lround(place.width() / tx))), m_metrics.buttonHeight);
@@ -146,7 +146,7 @@ void ToolbarControl::placeAtScreenTop()
     const QScreen *screen = screenOf(m_window);
     const int screenTwips = screen ? int(std::lround(screen->geometry().width() * tx)) : 0;
     setMetrics();
-    const QRect place = Zorv::placeAtScreenTop(screenTwips, singleRowWidth(m_model.entries(), m_metrics),
+    const QRect place = Zorv::placeAtScreenTop(screenTwips, singleRowTwips(m_model.entries(), m_metrics, tx),
                                                m_metrics.buttonHeight, {tx, ty, titleBarHeight()});
     m_window->setGeometry(int(std::lround(place.x() / tx)), 0, std::max(0, int(std::lround(place.width() / tx))),
                           m_metrics.buttonHeight);
