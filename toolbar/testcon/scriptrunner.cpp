@@ -27,10 +27,15 @@ bool toInt(const QList<ScriptWord> &words, int i, int *value)
 QString keyText(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        // Ctrl with a letter types its control character, as a keyboard does.
+        if (modifiers & Qt::ControlModifier)
+            return QString(QChar(qtKey - Qt::Key_A + 1));
         const QChar c(u'a' + (qtKey - Qt::Key_A));
         return modifiers & Qt::ShiftModifier ? QString(c.toUpper()) : QString(c);
     }
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || qtKey == Qt::Key_Space)
+    // Digits, space and the keypad's operators type themselves.
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || qtKey == Qt::Key_Space
+        || ((modifiers & Qt::KeypadModifier) && qtKey >= Qt::Key_Asterisk && qtKey <= Qt::Key_Slash))
         return QString(QChar(qtKey));
     switch (qtKey) {
     case Qt::Key_Return: return QStringLiteral("\r");
