@@ -65,12 +65,24 @@ TEST_F(WindowTest, WelcomeWindowOpensTheSampleRedatedToThisWeek)
     EXPECT_GT(w.planner().nameCount(), 10);
 }
 
-TEST_F(WindowTest, WelcomeCancelEndsTheProgram)
+TEST_F(WindowTest, WelcomeBrowseOpensTheChosenPlannerAndCancelEnds)
 {
     writeSettings(QStringLiteral("Welcome"));
+    const QString planner = writePlanner(QStringLiteral("browsed.yrw"));
+    chooser.paths = {planner};
     ScriptedWindow &w = makeWindow();
-    w.welcomeChoice = 4;
-    EXPECT_FALSE(w.Load({}));
+    w.welcomeChoice = 3;
+    w.welcomeDontShow = true;
+    ASSERT_TRUE(w.Load({}));
+    EXPECT_EQ(w.state().currentFilePath, planner);
+    EXPECT_EQ(chooser.requests.first().title, QStringLiteral("Yearwall (Open Planner)"));
+    // "Don't show this screen in future" leaves no default file behind.
+    EXPECT_EQ(clsINI(paths).IniDefaultFile(), QString());
+
+    writeSettings(QStringLiteral("Welcome"));
+    ScriptedWindow &cancelled = makeWindow();
+    cancelled.welcomeChoice = 4;
+    EXPECT_FALSE(cancelled.Load({}));
 }
 
 TEST_F(WindowTest, DamagedStartFileRecoveredByBrowsingIsSavedOverTheDamagedOne)
