@@ -105,3 +105,25 @@ TEST_F(WindowTest, PlannerWithoutNamesOffersToCopyTheNamesOfAnother)
     EXPECT_TRUE(w.state().changed);
     EXPECT_TRUE(w.menus().mnuSymbols->menuAction()->isEnabled());
 }
+
+TEST_F(WindowTest, SecondProgramViewsAndGainsEditingWhenTheFirstReleases)
+{
+    writeSettings(QString());
+    const QString path = writePlanner(QStringLiteral("shared.yrw"));
+    ASSERT_TRUE(makeWindow().Load(path));
+    ASSERT_TRUE(window->state().updateable);
+
+    ScriptedMessenger otherMessenger;
+    ScriptedWindow other(paths, &otherMessenger, &chooser, &clock);
+    ASSERT_TRUE(other.Load(path));
+    EXPECT_FALSE(other.state().updateable);
+    EXPECT_FALSE(other.menus().mnuSymbols->menuAction()->isEnabled());
+
+    other.sharePollTick();   // still held
+    EXPECT_FALSE(other.state().updateable);
+    ASSERT_TRUE(window->close());
+    other.sharePollTick();
+    EXPECT_TRUE(other.state().updateable);
+    EXPECT_TRUE(other.menus().mnuSymbols->menuAction()->isEnabled());
+    EXPECT_TRUE(other.menus().mnuFileSave->isEnabled());
+}
