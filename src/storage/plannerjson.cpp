@@ -1,5 +1,6 @@
 #include "plannerjson.h"
 #include "plannerfile.h"
+#include "plannervalidator.h"
 #include "weekcalendar.h"
 
 #include <QJsonArray>
@@ -13,12 +14,8 @@ namespace yw {
 
 namespace {
 
-const QString Separator = QString(QChar(0xFE));
-const QString LabelStart = QString(3, QChar(0xFE));
-
-// What a text must respect to survive the planner file layout.
-enum TextRule { Lines = 0, OneLine = 1, NoSeparator = 2, StartsLine = 4 };
-constexpr int Field = OneLine | NoSeparator;   // a field followed by others on its line
+constexpr int Lines = AnyLines;
+constexpr int Field = FieldRules;
 
 // Reads the JSON form, keeping the first reason for refusing it.
 class JsonPlannerReader {
@@ -50,16 +47,9 @@ public:
             return {};
         }
         const QString s = value.toString();
-        if (!IsWindows1252(s))
-            fail(where, QStringLiteral("holds a character that Windows-1252 cannot hold"));
-        if ((rules & OneLine) && (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'))))
-            fail(where, QStringLiteral("holds a line break"));
-        if ((rules & NoSeparator) && s.contains(Separator))
-            fail(where, QStringLiteral("holds the field separator \u00FE"));
-        if ((rules & StartsLine) && s.startsWith(LabelStart))
-            fail(where, QStringLiteral("starts with \u00FE\u00FE\u00FE, which marks a label line"));
-        if (maxLength >= 0 && TrimSpaces(s).size() > maxLength)
-            fail(where, QStringLiteral("is longer than %1 characters").arg(maxLength));
+        const QString why = TextProblem(s, rules, maxLength);
+        if (!why.isEmpty())
+            fail(where, why);
         return s;
     }
 
