@@ -100,6 +100,11 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_panels[0]->setObjectName(QStringLiteral("Name"));
     m_panels[1]->setObjectName(QStringLiteral("Date"));
     m_panels[2]->setObjectName(QStringLiteral("Selection/Note"));
+    // Who holds the planner while this program only views it.
+    m_readOnlyPanel = new QLabel(this);
+    m_readOnlyPanel->setObjectName(QStringLiteral("ReadOnly"));
+    m_readOnlyPanel->setVisible(false);
+    statusBar()->addPermanentWidget(m_readOnlyPanel);
     connect(m_panels[0], &StatusPanel::clicked, this, [this] { Move(int(yw::Move::TopName)); });
     connect(m_panels[1], &StatusPanel::clicked, this, [this] { Move(int(yw::Move::CurrentDate)); });
 
@@ -126,6 +131,13 @@ StorageHooks frmYearwall::makeHooks()
     hooks.heldFileChanged = [this] {
         if (m_panels[2])
             m_panels[2]->setText(QStringLiteral("Planner changed by another user: open it again to edit it."));
+    };
+    hooks.plannerReloaded = [this] { reloadView(); };
+    hooks.shareStatus = [this](const QString &text) {
+        if (!m_readOnlyPanel)
+            return;
+        m_readOnlyPanel->setText(text);
+        m_readOnlyPanel->setVisible(!text.isEmpty());
     };
     hooks.sharePollRunning = [this](bool on) { on ? m_timUpdateable.start() : m_timUpdateable.stop(); };
     hooks.autoSaveRunning = [this](bool on) { on ? m_timAutoSave.start() : m_timAutoSave.stop(); };
@@ -428,13 +440,19 @@ void frmYearwall::showRecentFiles()
 
 // ---- Opening and saving --------------------------------------------------
 
+bool frmYearwall::SaveBefore(const QString &title)
+{
+    HideFloatingToolbars();
+    const bool goOn = yw::SaveBefore(m_session, title);
+    RestoreFloatingToolbars();
+    SetTitleBar();
+    return goOn;
+}
+
 void frmYearwall::FileOpen()
 {
-    const int answer = AskToSave(m_session, QStringLiteral("Save before opening another planner"));
-    if (answer == AnswerCancel)
+    if (!SaveBefore(QStringLiteral("Save before opening another planner")))
         return;
-    if (answer == AnswerYes)
-        FileSave();
     HideFloatingToolbars();
     m_view->Grid->setEnabled(false);
     frmOpenFile window(recentListItems(), [this] {
@@ -460,11 +478,8 @@ void frmYearwall::FileOpen()
 
 bool frmYearwall::OpenPath(const QString &path, bool sample)
 {
-    const int answer = AskToSave(m_session, QStringLiteral("Save before opening another planner"));
-    if (answer == AnswerCancel)
+    if (!SaveBefore(QStringLiteral("Save before opening another planner")))
         return false;
-    if (answer == AnswerYes)
-        FileSave();
     HideFloatingToolbars();
     bool opened = false;
     if (path.trimmed().isEmpty() || IsTempFile(m_paths, path)) {
@@ -561,10 +576,86 @@ void frmYearwall::QuickBackup()
 {
     if (!m_planner.quickBackupOn)
         return;
-    if (CopyPlannerFile(m_session, m_state.currentFilePath, m_planner.quickBackupFilePath))
+    QString keptRollback;
+    if (CopyPlannerFile(m_session, m_state.currentFilePath, m_planner.quickBackupFilePath, &keptRollback)) {
         m_panels[2]->setText(QStringLiteral("Backup completed."));
-    else
-        m_context.showMessage(7, m_planner.quickBackupFilePath);
+        return;
+    }
+    m_context.showMessage(7, m_planner.quickBackupFilePath);
+    if (!keptRollback.isEmpty())
+        m_context.showMessage(103, keptRollback);
+}
+
+void frmYearwall::ToggleHold()
+{
+    if (IsTempFile(m_paths, m_state.currentFilePath))
+        return;
+    if (m_state.updateable) {
+        // The holder lets the planner go and becomes a viewer, saving first.
+        if (!SaveBefore(QStringLiteral("Save before releasing the planner")))
+            return;
+        ReleasePlannerFile(m_session);
+        m_state.updateable = false;
+        m_session.sharePoll.start();
+        m_panels[2]->setText(QStringLiteral("Planner released: other programs may now edit it."));
+    } else {
+        // A viewer clears another program's hold only when the user knows
+        // whose work may be lost.
+        const PlannerHolder holder = HolderOf(m_state.currentFilePath, &m_session.hold);
+        if (holder.held) {
+            QString who = holder.describe();
+            if (holder.owner && holder.owner->since.isValid())
+                who += QStringLiteral(" since ")
+                       + holder.owner->since.toLocalTime().toString(QStringLiteral("d MMMM yyyy hh:mm"));
+            HideFloatingToolbars();
+            const int answer = m_context.showMessage(102, who);
+            RestoreFloatingToolbars();
+            if (answer != AnswerYes)
+                return;
+            ClearHold(m_state.currentFilePath);
+        }
+        m_session.sharePoll.tick();
+    }
+    Notify(m_session.hooks.shareStatus, ReadOnlyStatus(m_session));
+    MenuItemsEnable();
+}
+
+void frmYearwall::KeepReadOnly()
+{
+    // The planner stays marked in use, but by nobody: this program only views it.
+    if (m_session.hold.holds(m_state.currentFilePath))
+        m_session.hold.abandon();
+    SetReadOnly(m_state.currentFilePath);
+    m_state.updateable = false;
+    Notify(m_session.hooks.shareStatus, ReadOnlyStatus(m_session));
+    MenuItemsEnable();
+}
+
+void frmYearwall::reloadView()
+{
+    // The same place in the planner, where it still exists.
+    const int topRow = m_view->Grid->topRow();
+    const int leftCol = m_view->Grid->leftCol();
+    const GridSelection selection = m_view->selection();
+    const int current = m_view->currentName();
+    rebuildView();
+    if (m_toolbars) {
+        m_toolbars->RebuildMeetingButtons(m_planner.meetings, m_undo.canUndo());
+        m_toolbars->UpdateLabelCaptions(m_planner.colouredLabels);
+    }
+    m_undo.ResetUndo();
+    updateUndoState();
+    if (m_planner.nameCount() > 0) {
+        m_view->setCurrentName(std::min(current, m_planner.nameCount() - 1));
+        const int lastRow = 2 * m_planner.nameCount() - 1;
+        const int lastCol = m_planner.columnCount() - 1;
+        if (selection.normalised().bottom <= lastRow && selection.normalised().right <= lastCol)
+            m_view->setSelection(selection);
+        m_view->Grid->setTopRow(std::min(topRow, lastRow));
+        m_view->Grid->setLeftCol(std::min(leftCol, lastCol));
+    }
+    SetTitleBar();
+    UpdateStatusBar();
 }
 
 void frmYearwall::sharePollTick()
@@ -636,13 +727,10 @@ void frmYearwall::handleKey(int key, Qt::KeyboardModifiers modifiers, bool *cons
     }
     if (command.repaintCapture)
         m_view->picCapture->repaint();
-    if (command.fileLock == KeyCommand::FileLock::ClearReadOnly) {
-        ClearReadOnly(m_state.currentFilePath);
-    } else if (command.fileLock == KeyCommand::FileLock::SetReadOnly) {
-        SetReadOnly(m_state.currentFilePath);
-        m_state.updateable = false;
-        MenuItemsEnable();
-    }
+    if (command.fileLock == KeyCommand::FileLock::ClearReadOnly)
+        ToggleHold();
+    else if (command.fileLock == KeyCommand::FileLock::SetReadOnly)
+        KeepReadOnly();
     if (command.move)
         Move(int(*command.move));
     if (command.clearSelection)
@@ -734,15 +822,12 @@ void frmYearwall::RestoreFloatingToolbars()
 void frmYearwall::closeEvent(QCloseEvent *event)
 {
     if (m_loaded) {
-        const int answer = AskToSave(m_session, QStringLiteral("Save before exit"));
-        if (answer == AnswerCancel) {
+        // A save that was asked for and failed keeps the window and its edits.
+        if (!SaveBefore(QStringLiteral("Save before exit"))) {
             event->ignore();
             return;
         }
-        if (answer == AnswerYes)
-            FileSave();
-        if (m_state.updateable)
-            ReleasePlannerFile(m_session);
+        ReleasePlannerFile(m_session);
     }
     if (m_state.helpUsed)
         m_help.close();

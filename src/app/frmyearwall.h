@@ -70,6 +70,13 @@ public:
     bool OpenPath(const QString &path, bool sample);
     void FileSave();
     void FileSaveAs();
+    // "Save before …": false when the action that asks must stop.
+    bool SaveBefore(const QString &title);
+    // F10: the holder lets the planner go; a viewer, once the user agrees,
+    // clears another program's hold and takes the planner.
+    void ToggleHold();
+    // F10 with a modifier: the planner marked in use, this program viewing.
+    void KeepReadOnly();
     void FileRestore();
     void RemoveBankHoliday();
     void Move(int move);
@@ -113,6 +120,8 @@ private:
     void connectMenus();
     void createToolbars();
     void rebuildView(const std::function<void(int)> &progress = {});
+    // After the share poll read the planner again.
+    void reloadView();
     void showEmptyFileWindow();
     void updateUndoState();
     void showRecentFiles();
@@ -141,6 +150,7 @@ private:
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
     StatusPanel *m_panels[3] = {};
+    QLabel *m_readOnlyPanel = nullptr;
     QTimer m_timAutoSave;
     QTimer m_timUpdateable;
     HelpViewer m_help;

@@ -180,8 +180,8 @@ void StartUp::finish()
         return;
     }
     if (c.state.currentFilePath != m_startPath) {
-        // The recovery read another file: it will be saved over the damaged one.
-        ClearReadOnly(c.state.currentFilePath);
+        // The recovery read another file: it will be saved over the damaged
+        // one, which is held instead (the claim lets the other file go).
         c.state.currentFilePath = m_startPath;
         ClaimPlannerFile(m_session, m_startPath);
         c.state.changed = true;

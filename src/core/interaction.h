@@ -46,6 +46,7 @@ struct FileDialogRequest {
     QString filter;          // "Description|pattern|Description|pattern"
     QString initialFolder;
     QString fileName;        // preset name
+    bool confirmOverwrite = false;   // a save dialog asks before replacing a file
 };
 
 class FileChooser {

@@ -156,6 +156,23 @@ const Entry Catalogue[] = {
      "or click 'Cancel' and restore YEARWALL.INI from backup before retrying."},
     {47, "Default planner file", B::YesNoCancel, I::Question, false, ""},
     {49, "", B::YesNoCancel, I::Question, false, "Do you want to save changes to this planner?"},
+    // Holding planners safely between users and programs.
+    {101, "Save As", B::OK, I::Warning, true,
+     "The planner file " ARG " is in use by another program, which holds it for writing, so it cannot "
+     "be replaced. Nothing has been saved. Please select a different destination to save to."},
+    {102, "Read only", B::YesNo, I::Warning, false,
+     "The planner file " PATH " is " ARG ". If you clear its read-only mark, this program can change the "
+     "planner while the other program still has it open: changes not yet saved there may be lost, and "
+     "each program may overwrite the other's work. Do you want to clear the read-only mark?"},
+    {103, "File copy", B::OK, I::Warning, true,
+     "The copy failed, and the previous content of the destination file could not be put back. It has "
+     "been kept as " ARG "."},
+    {104, "Save file", B::OK, I::Warning, true,
+     "The planner has not been saved because it holds a value that the planner file cannot carry: " ARG
+     ". Nothing has been written. Please correct the value and save again."},
+    {105, "Save file", B::OK, I::Warning, true,
+     "The planner file " ARG " is in use by another program, which holds it for writing, so this "
+     "program cannot save it. Nothing has been written."},
 };
 
 #undef ARG

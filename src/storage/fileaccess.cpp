@@ -62,15 +62,62 @@ bool ReadWholeFile(const QString &path, qint64 maxSize, QByteArray &content)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    content = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > maxSize) {
-        content.clear();
-        return false;
+    // Read by the file's real size (it may still grow or shrink meanwhile):
+    // a small planner never reserves the maximum.
+    content.reserve(qsizetype(info.size()));
+    char buffer[65536];
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got < 0 || content.size() + got > maxSize) {
+            content.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, qsizetype(got));
     }
+    content.squeeze();
     return true;
 }
 
 WriteResult ReplaceFile(const QString &path, const QByteArray &content)
+{
+    return FileSystem::current().replace(path, content);
+}
+
+namespace {
+FileSystem RealFileSystem;
+FileSystem *CurrentFileSystem = &RealFileSystem;
+} // namespace
+
+FileSystem &FileSystem::current()
+{
+    return *CurrentFileSystem;
+}
+
+FileSystem *FileSystem::install(FileSystem *replacement)
+{
+    FileSystem *previous = CurrentFileSystem;
+    CurrentFileSystem = replacement ? replacement : &RealFileSystem;
+    return previous;
+}
+
+int FileSystem::changeMode(const QByteArray &path, unsigned mode)
+{
+    return ::chmod(path.constData(), mode_t(mode));
+}
+
+bool FileSystem::copy(const QString &from, const QString &to)
+{
+    return QFile::copy(from, to);
+}
+
+bool FileSystem::remove(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+WriteResult FileSystem::replace(const QString &path, const QByteArray &content)
 {
     // A link is followed: the file it names is replaced, the link stays.
     const QFileInfo info(path);
@@ -91,9 +138,10 @@ WriteResult ReplaceFile(const QString &path, const QByteArray &content)
         return WriteResult::OpenFailed;
     const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
     // Another user's file in a shared folder cannot be given back to them:
-    // the new file is then ours, with the old file's rights.
-    if (replacing)
-        (void)!::fchown(fd, old.st_uid, old.st_gid);
+    // the new file is then ours, with the old file's rights and, where we
+    // may, its group (so the rest of the team can still reach it).
+    if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)!::fchown(fd, uid_t(-1), old.st_gid);
     ::fchmod(fd, mode);
 
     if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
@@ -117,23 +165,32 @@ bool ReadOnlyAttributeSet(const QString &path)
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool SetReadOnly(const QString &path)
+int SetReadOnly(const QString &path)
 {
     const QByteArray name = Native(path);
+    constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return false;
-    return ::chmod(name.constData(), info.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+        return -1;
+    const int taken = int(info.st_mode & writeBits);
+    if (taken != 0)
+        FileSystem::current().changeMode(name, info.st_mode & 07777 & ~writeBits);
+    // Judged by the mode the file really has now, not by what chmod said.
+    return ReadOnlyAttributeSet(path) ? taken : -1;
 }
 
 void ClearReadOnly(const QString &path)
 {
+    RestoreWriteBits(path, int(S_IWUSR | ((S_IWGRP | S_IWOTH) & ~CurrentUmask())));
+}
+
+void RestoreWriteBits(const QString &path, int bits)
+{
     const QByteArray name = Native(path);
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
+    if (bits <= 0 || ::stat(name.constData(), &info) != 0)
         return;
-    const mode_t writeBits = S_IWUSR | ((S_IWGRP | S_IWOTH) & ~CurrentUmask());
-    ::chmod(name.constData(), (info.st_mode & 07777) | writeBits);
+    FileSystem::current().changeMode(name, (info.st_mode & 07777) | (mode_t(bits) & (S_IWUSR | S_IWGRP | S_IWOTH)));
 }
 
 FileStamp FileStamp::of(const QString &path)

@@ -23,11 +23,33 @@ WriteResult ReplaceFile(const QString &path, const QByteArray &content);
 // "read-only" means no write bit at all. A file whose attributes cannot be
 // read counts as read-only.
 bool ReadOnlyAttributeSet(const QString &path);
-// Takes every write bit away; false on failure.
-bool SetReadOnly(const QString &path);
+// Takes every write bit away and checks that the change took (only a file's
+// owner may change its mode, and some network mounts ignore modes). Returns
+// the write bits taken away, or -1 when the file is still writable.
+int SetReadOnly(const QString &path);
 // Gives back the owner's write bit and the group and other write bits the
 // user's umask allows, keeping every other bit. Errors are ignored.
 void ClearReadOnly(const QString &path);
+// Gives back exactly the given write bits (as SetReadOnly returned them).
+void RestoreWriteBits(const QString &path, int bits);
+
+// The file operations that tests replace to play another user's file, a
+// mount that ignores modes, or a disk that fails at a chosen step. The
+// program uses this base class, which does the real thing.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // chmod(2): 0, or -1 with errno set.
+    virtual int changeMode(const QByteArray &path, unsigned mode);
+    virtual bool copy(const QString &from, const QString &to);
+    virtual bool remove(const QString &path);
+    virtual WriteResult replace(const QString &path, const QByteArray &content);
+
+    // The file system in use.
+    static FileSystem &current();
+    // Puts a replacement in use (nullptr: the real one again); returns the previous one.
+    static FileSystem *install(FileSystem *replacement);
+};
 
 // Identity and content version of a file without reading it: a rewrite
 // (a new file renamed into place, or a change of size or time) changes it;

@@ -26,6 +26,9 @@ FileDialogRequest PlannerFileDialogRequest(const Context &context, int mode)
         request.title = QStringLiteral("Yearwall (Save Planner)");
         request.fileName = QStringLiteral("newfile.yrw");
         request.save = true;
+        // A slip of the mouse must not lose another planner (backups, which
+        // replace their last copy by design, do not ask).
+        request.confirmOverwrite = true;
         break;
     case BackupPlannerDialog:
         request.title = QStringLiteral("Yearwall (Backup Planner)");

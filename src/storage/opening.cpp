@@ -102,7 +102,6 @@ int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessa
 
     // The planner is read aside and only then put in place, so a failure
     // part-way leaves the open planner (and its unsaved changes) as it was.
-    const QString previousPath = state.currentFilePath;
     const FileStamp stamp = FileStamp::of(path);
     QByteArray content;
     Planner read;
@@ -115,9 +114,7 @@ int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessa
     context.planner = std::move(read);
     session.plannerStamp = stamp;
 
-    if (state.updateable && !previousPath.isEmpty())
-        ClearReadOnly(previousPath);
-    ClaimPlannerFile(session, path);
+    ClaimPlannerFile(session, path);   // lets the previous planner go
     if (!IsTempFile(context.paths, path))
         RefreshTempCopy(context.paths, content);
 

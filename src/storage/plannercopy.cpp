@@ -3,7 +3,6 @@
 #include "fileaccess.h"
 #include "filepaths.h"
 #include "plannerfile.h"
-#include "sharing.h"
 #include "storagesession.h"
 
 #include <QFile>
@@ -52,45 +51,44 @@ QString RollbackName(const AppPaths &paths, const QString &destination)
     return name;
 }
 
-bool CopyLines(const AppPaths &paths, const QString &source, const QString &destination)
+bool CopyLines(const AppPaths &paths, const QString &source, const QString &destination, QString *keptRollback)
 {
+    FileSystem &fs = FileSystem::current();
     // Step aside the destination's old content; without it there is no way back.
     QString rollback;
     if (QFileInfo::exists(destination)) {
         rollback = RollbackName(paths, destination);
-        if (rollback.isEmpty() || !QFile::copy(destination, rollback))
+        if (rollback.isEmpty() || !fs.copy(destination, rollback))
             return false;
-        if (!QFile::remove(destination)) {
-            QFile::remove(rollback);
-            return false;
-        }
     }
+    // The destination is replaced in one step, never deleted first.
     QByteArray content;
     const bool copied = ReadWholeFile(source, MaxPlannerFileSize, content)
                         && ReplaceFile(destination, WithCrLfLines(content)) == WriteResult::Ok;
-    if (!copied) {
-        QFile::remove(destination);
-        if (!rollback.isEmpty())
-            QFile::copy(rollback, destination);
+    if (!copied && !rollback.isEmpty()) {
+        QByteArray old;
+        QByteArray now;
+        const bool whole = ReadWholeFile(rollback, MaxPlannerFileSize, old)
+                           && ReadWholeFile(destination, MaxPlannerFileSize, now) && now == old;
+        if (!whole && (old.isEmpty() || ReplaceFile(destination, old) != WriteResult::Ok)) {
+            // The only whole copy of the old content: kept, and named to the user.
+            if (keptRollback)
+                *keptRollback = rollback;
+            return false;
+        }
     }
     if (!rollback.isEmpty())
-        QFile::remove(rollback);
+        fs.remove(rollback);
     return copied;
 }
 
 } // namespace
 
-bool CopyPlannerFile(StorageSession &session, const QString &source, const QString &destination)
+bool CopyPlannerFile(StorageSession &session, const QString &source, const QString &destination,
+                     QString *keptRollback)
 {
-    // Only a hold of this program's own is touched: a file another program
-    // holds stays held by it.
-    const bool holding = session.context.state.updateable;
-    if (holding)
-        ClearReadOnly(source);
-    const bool copied = CopyLines(session.context.paths, source, destination);
-    if (holding)
-        ClaimPlannerFile(session, source);
-    return copied;
+    // Reading the source needs no write bit: a held planner stays held as it is.
+    return CopyLines(session.context.paths, source, destination, keptRollback);
 }
 
 } // namespace yw

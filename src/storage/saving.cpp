@@ -4,6 +4,7 @@
 #include "filedialog.h"
 #include "filepaths.h"
 #include "plannerfile.h"
+#include "plannervalidator.h"
 #include "storagesession.h"
 #include "tempcopy.h"
 
@@ -44,6 +45,51 @@ QString ChooseSaveName(StorageSession &session)
     return chosen == NoFileMarker() ? QString() : chosen;
 }
 
+// Saves the planner under a name chosen in the Save dialog, which this
+// program then holds. A destination another program holds is refused before
+// anything is written; on failure the planner open before, and its hold, stay.
+bool SaveUnderNewName(StorageSession &session, const QString &chosen, clsINI &ini, const QString &defaultFile)
+{
+    Context &context = session.context;
+    RunState &state = context.state;
+    if (chosen == state.currentFilePath && session.hold.holds(chosen)) {
+        if (!SavePlannerFile(session, chosen, false))
+            return false;
+        RememberDefaultFile(session, ini, defaultFile);
+        return true;
+    }
+    PlannerHold destination;
+    switch (destination.claim(chosen)) {
+    case PlannerHold::Claim::Held:
+        break;
+    case PlannerHold::Claim::HeldElsewhere:
+        context.showMessage(101, chosen);
+        return false;
+    case PlannerHold::Claim::Failed:
+        return Fails(session, chosen, QStringLiteral("Planner save error."), 29);
+    }
+    PlannerHold previousHold = std::exchange(session.hold, std::move(destination));
+    const QString previousPath = state.currentFilePath;
+    const bool previousUpdateable = state.updateable;
+    state.currentFilePath = chosen;
+    if (!SavePlannerFile(session, chosen, false)) {
+        session.hold.release();
+        session.hold = std::move(previousHold);
+        state.currentFilePath = previousPath;
+        return false;
+    }
+    // The planner now lives in the new file; the file held before is let go,
+    // so it does not look held for ever.
+    previousHold.release();
+    state.updateable = true;
+    session.sharePoll.stop();
+    Notify(session.hooks.shareStatus, QString());
+    if (!previousUpdateable)
+        Notify(session.hooks.editingAllowed);
+    RememberDefaultFile(session, ini, defaultFile);
+    return true;
+}
+
 } // namespace
 
 bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSave)
@@ -52,15 +98,19 @@ bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSa
     ShowStatus(session, isAutoSave ? QStringLiteral("AutoSaving planner.....")
                                    : QStringLiteral("Saving planner....."));
     context.state.lastFilePath = path;
-    ClearReadOnly(path);
-
+    if (path.trimmed().isEmpty())
+        return Fails(session, path, QStringLiteral("Planner save error."), 29);
+    // Nothing is written that the layout cannot carry or read back.
+    const QString problem = PlannerProblem(context.planner);
+    if (!problem.isEmpty())
+        return Fails(session, problem, QStringLiteral("Planner save error."), 104);
+    // A planner another program holds is never written by this one.
     const bool temporary = IsTempFile(context.paths, path);
+    if (!temporary && !session.hold.holds(path))
+        return Fails(session, path, QStringLiteral("Planner save error."), 105);
+
     const QByteArray content = WritePlanner(context.planner, session.random);
-    const WriteResult result = path.trimmed().isEmpty() ? WriteResult::OpenFailed : ReplaceFile(path, content);
-    // Held again whether or not the save worked: the old file is still ours.
-    if (!temporary)
-        SetReadOnly(path);
-    switch (result) {
+    switch (ReplaceFile(path, content)) {
     case WriteResult::Ok:
         break;
     case WriteResult::WriteFailed:
@@ -69,6 +119,9 @@ bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSa
     case WriteResult::CloseFailed:
         return Fails(session, path, QStringLiteral("Planner save error."), 29);
     }
+    // The rewritten file is held again: its attribute, or at least the lock file.
+    if (!temporary && !session.hold.keep())
+        return Fails(session, path, QStringLiteral("Planner save error."), 29);
 
     if (!temporary)
         RefreshTempCopy(context.paths, content);
@@ -104,6 +157,18 @@ void SaveAfterChange(StorageSession &session)
         SavePlannerFile(session, context.state.currentFilePath, true);
 }
 
+bool SaveBefore(StorageSession &session, const QString &title)
+{
+    switch (AskToSave(session, title)) {
+    case AnswerCancel:
+        return false;
+    case AnswerYes:
+        return FileSave(session);
+    default:
+        return true;
+    }
+}
+
 bool FileSave(StorageSession &session)
 {
     Context &context = session.context;
@@ -114,46 +179,22 @@ bool FileSave(StorageSession &session)
     }
     clsINI ini(context.paths);
     const QString defaultFile = ini.IniDefaultFile();
-    bool saved = false;
     if (!state.currentFilePath.isEmpty() && !IsTempFile(context.paths, state.currentFilePath)) {
-        saved = SavePlannerFile(session, state.currentFilePath, false);
-    } else {
-        const QString chosen = ChooseSaveName(session);
-        if (chosen.isEmpty())
+        if (!SavePlannerFile(session, state.currentFilePath, false))
             return false;
-        state.currentFilePath = chosen;
-        saved = SavePlannerFile(session, chosen, false);
-    }
-    if (saved)
         RememberDefaultFile(session, ini, defaultFile);
-    return saved;
+        return true;
+    }
+    const QString chosen = ChooseSaveName(session);
+    return !chosen.isEmpty() && SaveUnderNewName(session, chosen, ini, defaultFile);
 }
 
 bool FileSaveAs(StorageSession &session)
 {
-    Context &context = session.context;
-    RunState &state = context.state;
-    clsINI ini(context.paths);
+    clsINI ini(session.context.paths);
     const QString defaultFile = ini.IniDefaultFile();
     const QString chosen = ChooseSaveName(session);
-    if (chosen.isEmpty())
-        return false;
-    const QString previous = state.currentFilePath;
-    const bool heldPrevious = state.updateable;
-    state.currentFilePath = chosen;
-    if (!SavePlannerFile(session, chosen, false))
-        return false;
-    // The planner now lives in the new file, which this program holds; the
-    // file held before is let go, so it does not look held for ever.
-    if (heldPrevious && previous != chosen && !previous.isEmpty() && !IsTempFile(context.paths, previous))
-        ClearReadOnly(previous);
-    if (!heldPrevious) {
-        state.updateable = true;
-        session.sharePoll.stop();
-        Notify(session.hooks.editingAllowed);
-    }
-    RememberDefaultFile(session, ini, defaultFile);
-    return true;
+    return !chosen.isEmpty() && SaveUnderNewName(session, chosen, ini, defaultFile);
 }
 
 } // namespace yw

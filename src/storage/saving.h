@@ -9,13 +9,15 @@ namespace yw {
 class StorageSession;
 
 // Writes the whole planner to path: status "Saving planner....." (or
-// "AutoSaving planner....."), LastFilePath := path, attribute cleared, the
-// planner written beside the file, flushed and renamed over it, attribute
-// set again (not for the temporary file), temporary copy refreshed, Changed
+// "AutoSaving planner....."), LastFilePath := path, the planner checked by
+// the validator, written beside the file, flushed and renamed over it, the
+// hold kept (not for the temporary file), temporary copy refreshed, Changed
 // cleared, recent list updated, "Planner saved." (or "Planner AutoSaved.").
-// A file that cannot be created or put in place: "Planner save error." and
-// message 29; a failed write: "Planner save error" and message 32. On failure
-// the old file stays whole and held, and Changed keeps its value.
+// Refused before anything is written: a value the layout cannot carry
+// (message 104), a path this program does not hold (message 105). A file
+// that cannot be created or put in place, or held again: "Planner save
+// error." and message 29; a failed write: "Planner save error" and message
+// 32. On failure the old file stays whole and held, and Changed keeps its value.
 bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSave);
 
 // 0 nothing to save, 6 save (asked, or AutoSave mode 1 with a named
@@ -26,13 +28,22 @@ int AskToSave(StorageSession &session, const QString &title);
 // := true, and in AutoSave mode 2 the planner is saved at once.
 void SaveAfterChange(StorageSession &session);
 
+// The one way to ask "save before …" (closing, opening another planner, a
+// new planner, a restore, a change of size, …): the save question, and on
+// Yes a File Save that must succeed. True when the action may go on; false
+// when the user cancelled, or the save was cancelled or failed.
+bool SaveBefore(StorageSession &session, const QString &title);
+
 // File Save: message 20 for the sample planner; a planner without a name
 // goes through the Save dialog. The first save of a fresh installation
 // becomes DefaultFile. True when the planner was saved.
 bool FileSave(StorageSession &session);
 
-// File Save As: the Save dialog, then the save under the chosen name, which
-// this program then holds (the file held before is released). True when saved.
+// File Save As: the Save dialog (which asks before replacing a file), then
+// the save under the chosen name, which this program then holds (the file
+// held before is released). A destination another program holds is refused
+// with message 101; a failed save leaves CurrentFilePath and the hold on the
+// planner that was open. True when saved.
 bool FileSaveAs(StorageSession &session);
 
 } // namespace yw

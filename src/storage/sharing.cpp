@@ -1,9 +1,20 @@
 #include "sharing.h"
 
 #include "filepaths.h"
+#include "opening.h"
+#include "plannerfile.h"
 #include "storagesession.h"
 
 namespace yw {
+
+namespace {
+
+void ShowShareStatus(StorageSession &session)
+{
+    Notify(session.hooks.shareStatus, ReadOnlyStatus(session));
+}
+
+} // namespace
 
 SharePoll::SharePoll(StorageSession &session)
     : WindowTimer(session.hooks.sharePollRunning), m_session(session)
@@ -14,38 +25,61 @@ void SharePoll::tick()
 {
     if (!isRunning())
         return;
-    const QString path = m_session.context.state.currentFilePath;
-    if (ReadOnlyAttributeSet(path))
-        return;
-    stop();
-    if (m_session.plannerStamp.valid && FileStamp::of(path) != m_session.plannerStamp) {
-        Notify(m_session.hooks.heldFileChanged);
+    StorageSession &s = m_session;
+    const QString path = s.context.state.currentFilePath;
+    if (HolderOf(path, &s.hold).held) {
+        ShowShareStatus(s);   // the holder may have changed
         return;
     }
-    m_session.context.state.updateable = true;
-    SetReadOnly(path);
-    Notify(m_session.hooks.editingAllowed);
+    stop();
+    if (s.plannerStamp.valid && FileStamp::of(path) != s.plannerStamp) {
+        // Saved by the other program meanwhile: this copy is out of date.
+        if (OpenPlannerFile(s, path, true) != PlannerOk) {
+            Notify(s.hooks.heldFileChanged);
+            return;
+        }
+        Notify(s.hooks.plannerReloaded);
+        if (!s.context.state.updateable)
+            return;   // another viewer was quicker: still viewing, polling again
+        Notify(s.hooks.saveStatus, QStringLiteral("Planner updated by another program: it can now be edited."));
+        Notify(s.hooks.editingAllowed);
+        return;
+    }
+    ClaimPlannerFile(s, path);
+    if (s.context.state.updateable) {
+        Notify(s.hooks.saveStatus, QStringLiteral("Planner can now be edited."));
+        Notify(s.hooks.editingAllowed);
+    }
 }
 
 void ClaimPlannerFile(StorageSession &session, const QString &path)
 {
     RunState &state = session.context.state;
-    if (!ReadOnlyAttributeSet(path)) {
-        state.updateable = true;
-        if (!IsTempFile(session.context.paths, path))
-            SetReadOnly(path);
+    const bool held = IsTempFile(session.context.paths, path)
+        ? (session.hold.release(), true)
+        : session.hold.claim(path) == PlannerHold::Claim::Held;
+    state.updateable = held;
+    if (held)
         session.sharePoll.stop();
-    } else {
-        state.updateable = false;
+    else
         session.sharePoll.start();
-    }
+    ShowShareStatus(session);
 }
 
 void ReleasePlannerFile(StorageSession &session)
 {
+    session.hold.release();
+}
+
+QString ReadOnlyStatus(StorageSession &session)
+{
     const RunState &state = session.context.state;
-    if (state.updateable && !state.currentFilePath.isEmpty())
-        ClearReadOnly(state.currentFilePath);
+    if (state.updateable)
+        return {};
+    const PlannerHolder holder = HolderOf(state.currentFilePath, &session.hold);
+    if (!holder.held)
+        return QStringLiteral("Read only: this program cannot mark the planner file as in use");
+    return QStringLiteral("Read only: ") + holder.describe();
 }
 
 } // namespace yw

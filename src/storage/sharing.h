@@ -1,7 +1,7 @@
 #pragma once
 // Sharing one planner file between running programs: the program that opens
-// it first marks it read-only and keeps it for writing; any other gets it for
-// viewing only and polls until the file is released.
+// it first holds it for writing (PlannerHold); any other gets it for viewing
+// only and polls until the file is released.
 
 #include "windowtimer.h"
 
@@ -18,24 +18,26 @@ public:
 
     explicit SharePoll(StorageSession &session);
 
-    // While the planner's read-only attribute is set, nothing. Once it is
-    // clear: take the file (Updateable, attribute set), stop and report
-    // editingAllowed; the planner is not read again. A file rewritten since
-    // it was read here is not taken (heldFileChanged): this program's copy is
-    // out of date and saving it would overwrite the other program's work.
+    // While another program holds the planner, nothing. Once it is released:
+    // take it (Updateable) and report editingAllowed. A file rewritten since
+    // it was read here is read again first, as opening it would
+    // (plannerReloaded), so this program never writes over the other's work.
     void tick();
 
 private:
     StorageSession &m_session;
 };
 
-// Attribute clear: Updateable, the file marked read-only (not the temporary
-// file) and the poll stopped. Attribute set or unreadable: read-only view,
-// poll running.
+// Holds path for this program (releasing any planner held so far): Updateable
+// and the poll stopped; when another program holds it, a read-only view with
+// the poll running. The temporary file is never held and always updateable.
 void ClaimPlannerFile(StorageSession &session, const QString &path);
 
-// At exit: when this program holds the planner, clear its attribute so
-// others may take it.
+// At exit or F10: lets the planner go, so others may take it.
 void ReleasePlannerFile(StorageSession &session);
+
+// "Read only: in use by NAME on HOST" (or "… by another program") for the
+// planner this program views; empty while it may edit it.
+QString ReadOnlyStatus(StorageSession &session);
 
 } // namespace yw

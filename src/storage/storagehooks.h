@@ -18,9 +18,15 @@ struct StorageHooks {
     // the menus and toolbar buttons for the current state.
     std::function<void()> editingAllowed;
     // The share poll found the planner released but rewritten since it was
-    // read here: it stays read-only (saving would overwrite the other
-    // program's work); the window may offer to open it again.
+    // read here, and could not read it again: it stays read-only (saving
+    // would overwrite the other program's work).
     std::function<void()> heldFileChanged;
+    // The share poll read the planner again after the other program saved
+    // it: rebuild the grids, keeping the view and selection where they exist.
+    std::function<void()> plannerReloaded;
+    // "Read only: in use by NAME on HOST" while another program holds the
+    // planner; empty once this program may edit it.
+    std::function<void(const QString &text)> shareStatus;
     // Start or stop the window's timers (intervals SharePoll::IntervalMs and
     // AutoSaveTimer::IntervalMs); each timeout calls the matching tick().
     std::function<void(bool running)> sharePollRunning;

@@ -6,6 +6,7 @@
 #include "autosave.h"
 #include "context.h"
 #include "fileaccess.h"
+#include "plannerhold.h"
 #include "recentfiles.h"
 #include "sharing.h"
 #include "storagehooks.h"
@@ -26,6 +27,8 @@ public:
     Context &context;
     StorageHooks hooks;
     RecentFiles recentFiles;
+    // The planner file this program holds for writing, if any.
+    PlannerHold hold;
     SharePoll sharePoll{*this};
     AutoSaveTimer autoSave{*this};
     // CurrentFilePath as this program last read or wrote it.

@@ -161,7 +161,7 @@ TEST_F(WallChartTest, ReadOnlyPlannerOffersViewingOnly)
 {
     writeSettings(QString());
     path = writePlanner(QStringLiteral("held.yrw"));
-    ASSERT_TRUE(SetReadOnly(path));   // another program holds it
+    ASSERT_GE(SetReadOnly(path), 0);   // another program holds it
     ASSERT_TRUE(makeWindow().Load(path));
     EXPECT_FALSE(window->state().updateable);
     const MainMenus &m = window->menus();

@@ -1,4 +1,5 @@
 #include "fileaccess.h"
+#include "filesystemfakes.h"
 #include "filepaths.h"
 #include "plannercopy.h"
 #include "storagetestfixture.h"
@@ -25,7 +26,7 @@ TEST_F(CopyTest, CopiesLineByLineWithCrLf)
     EXPECT_TRUE(tempFolderFiles().isEmpty());   // no rollback copy left
 }
 
-TEST_F(CopyTest, ClaimsTheSourceAgainWhileHoldingThePlanner)
+TEST_F(CopyTest, LeavesTheSourcesHoldAsItIs)
 {
     const QString source = writePlanner(QStringLiteral("plan.yrw"));
     SetReadOnly(source);
@@ -69,6 +70,52 @@ TEST_F(CopyTest, AFailedCopyRestoresTheDestination)
         }
         EXPECT_FALSE(copied) << c.what;
         EXPECT_EQ(ReadBytes(destination), oldBackup) << c.what;
+        EXPECT_TRUE(tempFolderFiles().isEmpty()) << c.what;
+    }
+}
+
+// An injected failure at each step: the destination is never lost, and a
+// rollback copy that could not be put back is kept and named.
+TEST_F(CopyTest, AFailureAtEachStepNeverLosesTheDestination)
+{
+    const QString source = writePlanner(QStringLiteral("plan.yrw"));
+    const QString destination = plan(QStringLiteral("backup.yrw"));
+    const QByteArray oldBackup = "old backup\r\n";
+    struct Case {
+        const char *what;
+        bool failRollback;
+        int failedReplaces;
+        bool damage;
+        bool keepsRollback;
+    };
+    const Case cases[] = {
+        {"rollback copy fails", true, 0, false, false},
+        {"reading the source fails", false, 0, false, false},
+        {"writing the destination fails", false, FailingFileSystem::Always, false, false},
+        {"writing damages the destination, put back", false, 1, true, false},
+        {"writing damages the destination and putting back fails", false, FailingFileSystem::Always, true, true},
+    };
+    for (const Case &c : cases) {
+        WriteBytes(destination, oldBackup);
+        FailingFileSystem fs;
+        fs.failCopy = c.failRollback;
+        fs.failedReplaces = c.failedReplaces;
+        fs.damageOnFailedReplace = c.damage;
+        const QString from = QString::fromLatin1(c.what).startsWith(QLatin1String("reading"))
+                                 ? plan(QStringLiteral("missing.yrw")) : source;
+        QString kept;
+        {
+            InstalledFileSystem installed(fs);
+            EXPECT_FALSE(CopyPlannerFile(p().session, from, destination, &kept)) << c.what;
+        }
+        if (c.keepsRollback) {
+            ASSERT_FALSE(kept.isEmpty()) << c.what;
+            EXPECT_EQ(ReadBytes(kept), oldBackup) << c.what;
+            QFile::remove(kept);
+        } else {
+            EXPECT_TRUE(kept.isEmpty()) << c.what;
+            EXPECT_EQ(ReadBytes(destination), oldBackup) << c.what;
+        }
         EXPECT_TRUE(tempFolderFiles().isEmpty()) << c.what;
     }
 }

@@ -39,8 +39,9 @@ TEST_F(SavingTest, ASaveWritesHoldsCopiesAndLists)
     EXPECT_EQ(ReadBytes(paths.tempFile()), ReadBytes(path));
     EXPECT_FALSE(p().state.changed);
     EXPECT_EQ(p().session.recentFiles.entry(1).name1, QStringLiteral("Renamed"));
-    EXPECT_EQ(QDir(dir(QStringLiteral("plans"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("plan.yrw")});
+    // Nothing left beside the planner but its lock file.
+    EXPECT_EQ(QDir(dir(QStringLiteral("plans"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".~lock.plan.yrw#"), QStringLiteral("plan.yrw")}));
 
     statuses.clear();
     ASSERT_TRUE(SavePlannerFile(p().session, path, true));
@@ -69,15 +70,18 @@ TEST_F(SavingTest, AWriteThatFailsPartWayLeavesTheOldPlannerAndTheTemporaryCopyW
     EXPECT_EQ(ReadBytes(paths.tempFile()), oldCopy);
     EXPECT_TRUE(ReadOnlyAttributeSet(path));   // still held
     EXPECT_TRUE(p().state.changed);
-    EXPECT_EQ(QDir(dir(QStringLiteral("plans"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("plan.yrw")});
+    // Nothing left beside the planner but its lock file.
+    EXPECT_EQ(QDir(dir(QStringLiteral("plans"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".~lock.plan.yrw#"), QStringLiteral("plan.yrw")}));
 }
 
 TEST_F(SavingTest, AFileThatCannotBeCreatedShowsMessage29)
 {
     const QString nowhere = plan(QStringLiteral("no-such-folder/plan.yrw"));
     p().state.changed = true;
-    EXPECT_FALSE(SavePlannerFile(p().session, nowhere, false));
+    p().chooser.paths = {nowhere};
+    EXPECT_FALSE(FileSaveAs(p().session));
+    EXPECT_EQ(p().state.currentFilePath, path);
     EXPECT_EQ(statuses.last(), QStringLiteral("Planner save error."));
     EXPECT_EQ(p().messenger.numbers(), QList<int>{29});
     EXPECT_TRUE(p().state.changed);

@@ -59,27 +59,6 @@ TEST_F(SharingTest, TheSecondProgramViewsAndTakesOverWithinOnePoll)
     EXPECT_EQ(second->planner.name1, QStringLiteral("as read here"));   // not read again
 }
 
-TEST_F(SharingTest, AFileRewrittenMeanwhileIsNotTakenOver)
-{
-    openIn(*first, path);
-    openIn(*second, path);
-    first->planner.name1 = QStringLiteral("Saved by the first");
-    ASSERT_TRUE(SavePlannerFile(first->session, path, false));
-    ReleasePlannerFile(first->session);
-
-    second->session.sharePoll.tick();
-    EXPECT_FALSE(second->state.updateable);
-    EXPECT_FALSE(second->session.sharePoll.isRunning());
-    EXPECT_EQ(heldFileChanged, 1);
-    EXPECT_EQ(editingAllowed, 0);
-    EXPECT_FALSE(ReadOnlyAttributeSet(path));
-
-    // Opening it again gives the first program's work, and the file.
-    openIn(*second, path);
-    EXPECT_TRUE(second->state.updateable);
-    EXPECT_EQ(second->planner.name1, QStringLiteral("Saved by the first"));
-}
-
 TEST_F(SharingTest, AViewerNeverSavesAutomaticallyNorReleasesTheHoldersFile)
 {
     openIn(*first, path);
