@@ -115,7 +115,12 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     createToolbars();
 }
 
-frmYearwall::~frmYearwall() = default;
+frmYearwall::~frmYearwall()
+{
+    // However the program ends (a start-up that stopped half-way too), the
+    // planner it holds is let go.
+    ReleasePlannerFile(m_session);
+}
 
 StorageHooks frmYearwall::makeHooks()
 {

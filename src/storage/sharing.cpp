@@ -55,9 +55,11 @@ void SharePoll::tick()
 void ClaimPlannerFile(StorageSession &session, const QString &path)
 {
     RunState &state = session.context.state;
-    const bool held = IsTempFile(session.context.paths, path)
-        ? (session.hold.release(), true)
-        : session.hold.claim(path) == PlannerHold::Claim::Held;
+    bool held = true;   // the temporary file is this program's alone
+    if (IsTempFile(session.context.paths, path))
+        session.hold.release();
+    else
+        held = session.hold.claim(path) == PlannerHold::Claim::Held;
     state.updateable = held;
     if (held)
         session.sharePoll.stop();
