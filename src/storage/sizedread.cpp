@@ -14,24 +14,23 @@ bool ReadSizedFile(const QString &path, qint64 maxSize, QByteArray &content)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The size seen when opening, then whatever the file grew by meanwhile,
-    // a chunk at a time; one byte past maxSize is enough to refuse it.
-    constexpr qint64 Chunk = 64 * 1024;
-    qint64 want = qMin(file.size(), maxSize + 1);
-    for (;;) {
-        const qsizetype had = content.size();
-        if (want <= 0)
-            want = qMin(Chunk, maxSize + 1 - had);
-        content.resize(had + want);
-        const qint64 got = file.read(content.data() + had, want);
-        if (got < 0) {
-            content.clear();
-            return false;
-        }
-        content.resize(had + got);
-        if (got == 0 || content.size() > maxSize)
+    // The size seen when opening, exactly; then whatever the file grew by
+    // meanwhile, through a small buffer, up to one byte past the bound.
+    content.resize(qMin(file.size(), maxSize + 1));
+    qsizetype have = 0;
+    while (have < content.size()) {
+        const qint64 got = file.read(content.data() + have, content.size() - have);
+        if (got <= 0)
             break;
-        want = 0;
+        have += got;
+    }
+    content.resize(have);
+    char more[4096];
+    while (content.size() <= maxSize) {
+        const qint64 got = file.read(more, qMin<qint64>(sizeof more, maxSize + 1 - content.size()));
+        if (got <= 0)
+            break;
+        content.append(more, got);
     }
     if (file.error() != QFileDevice::NoError || content.size() > maxSize) {
         content.clear();
