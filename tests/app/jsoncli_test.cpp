@@ -181,8 +181,13 @@ TEST(JsonCommand, APlannerIsReadWhereMemoryIsScarce)
         getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = mappedBytes() + 32 * 1024 * 1024;
         setrlimit(RLIMIT_AS, &limit);
-        std::FILE *sink = std::fopen("/dev/null", "w");
-        std::_Exit(RunJsonCommand({QStringLiteral("--export-json"), Example}, Today, sink, sink));
+        // The child never returns to the test runner, whatever happens.
+        try {
+            std::FILE *sink = std::fopen("/dev/null", "w");
+            std::_Exit(RunJsonCommand({QStringLiteral("--export-json"), Example}, Today, sink, sink));
+        } catch (...) {
+            std::_Exit(100);
+        }
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
