@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "plannerfile.h"
 #include "plannerjson.h"
+#include "sizedread.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
 {
     // A file that cannot be read whole is refused as the header check does.
     QByteArray content;
-    if (!ReadWholeFile(plannerPath, MaxPlannerFileSize, content))
+    if (!ReadSizedFile(plannerPath, MaxPlannerFileSize, content))
         return fail(err, ExitNotPlanner, 8, plannerPath);
     Planner planner;
     switch (ReadCheckedPlanner(content, today, planner)) {
@@ -89,7 +90,7 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
 int importJson(const QString &jsonPath, const QString &outputPath, const QDate &today, std::FILE *err)
 {
     QByteArray json;
-    if (!ReadWholeFile(jsonPath, MaxPlannerFileSize, json))
+    if (!ReadSizedFile(jsonPath, MaxPlannerFileSize, json))
         return fail(err, ExitInvalidJson, QStringLiteral("Import JSON"),
                     QStringLiteral("The JSON file %1 could not be read: it is missing, not a regular file, "
                                    "unreadable or larger than any planner.").arg(jsonPath));

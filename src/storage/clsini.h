@@ -1,6 +1,8 @@
 #pragma once
 // The settings file YEARWALL.INI: each property reads or writes its key at the
 // moment it is used, so create one wherever a setting is needed and drop it.
+// One object reads the file once for all its reads while the file stays
+// unchanged, and drops what it read with itself.
 
 #include "paths.h"
 #include "profilefile.h"

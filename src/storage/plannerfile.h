@@ -96,7 +96,10 @@ struct PlannerTitles {
 // (a section the planner cannot hold: more than ten labels or meetings, more
 // names, weeks or notes than the maxima above, grid rows of unequal length or
 // not whole weeks, a note off the grid or with a row or column that is not a
-// number). out may be partly overwritten on failure.
+// number). The fields the saver writes trimmed (name line fields, employee
+// type descriptions, note texts) are read trimmed, so saving what was read
+// and reading it again gives the same planner. out may be partly overwritten
+// on failure.
 int ReadPlanner(const QByteArray &content, Planner &out);
 // Header test, integrity test and full read in one: PlannerOk, ErrorNotPlanner,
 // ErrorStartAfterToday, ErrorDamaged or ErrorReadFailed.

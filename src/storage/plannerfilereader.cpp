@@ -21,6 +21,14 @@ QString text(const QByteArray &bytes)
     return DecodeWindows1252(bytes);
 }
 
+// A field the saver writes trimmed is read trimmed, so what is held is what
+// a save and a reopen give back (and the space the saver may put in front
+// of a line that would look like a label goes).
+QString trimmed(const QByteArray &bytes)
+{
+    return TrimSpaces(text(bytes));
+}
+
 // A count line; negative counts read as no records.
 long long readCount(PlannerFileReader &reader)
 {
@@ -52,8 +60,8 @@ int readNames(PlannerFileReader &reader, QList<NameLine> &names)
     names.clear();
     return readRecords(reader, MaxNameCount, [&](const QByteArray &value) {
         const QList<QByteArray> f = SplitFields(NameFieldCount, value);
-        names.append(NameLine::make(text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]),
-                                    text(f[5]), text(f[6])));
+        names.append(NameLine::make(trimmed(f[0]), trimmed(f[1]), trimmed(f[2]), trimmed(f[3]), trimmed(f[4]),
+                                    trimmed(f[5]), trimmed(f[6])));
     });
 }
 
@@ -110,7 +118,7 @@ int ReadPlanner(const QByteArray &content, Planner &out)
     out.printGroups = text(reader.ReadNextValue());
     const QList<QByteArray> types = SplitFields(5, reader.ReadNextValue());
     for (int i = 0; i < 5; ++i)
-        out.employeeTypeDescriptions[i] = text(types[i]);
+        out.employeeTypeDescriptions[i] = trimmed(types[i]);
 
     if (const int error = readNames(reader, out.nameLines))
         return error;
@@ -132,7 +140,7 @@ int ReadPlanner(const QByteArray &content, Planner &out)
     out.notes.clear();
     if (const int error = readRecords(reader, MaxNoteCount, [&](const QByteArray &value) {
             const QList<QByteArray> f = SplitFields(NoteFieldCount, UnescapeNoteText(value));
-            out.notes.append({cellNumber(f[0]), cellNumber(f[1]), text(f[2])});
+            out.notes.append({cellNumber(f[0]), cellNumber(f[1]), trimmed(f[2])});
         }))
         return error;
 

@@ -16,16 +16,21 @@ public:
     void text(const QString &value) { bytes(EncodeWindows1252(value)); }
     void label(const char *labelText) { m_out.append(LabelMarker).append(labelText).append("\r\n", 2); }
     void number(long long value) { bytes(FormatNumber(value)); }
-    // Fields joined by the separator, trimmed when asked.
-    void fields(std::initializer_list<QString> values, bool trim)
+    // Fields joined by the separator, each trimmed. When the first fields
+    // are blank the line would start with the label marker: a space in front
+    // keeps it a value, and the reader trims it away with the field.
+    void fields(std::initializer_list<QString> values)
     {
+        const qsizetype start = m_out.size();
         bool first = true;
         for (const QString &value : values) {
             if (!first)
                 m_out.append(FieldSeparator);
-            m_out.append(EncodeWindows1252(trim ? TrimSpaces(value) : value));
+            m_out.append(EncodeWindows1252(TrimSpaces(value)));
             first = false;
         }
+        if (QByteArrayView(m_out).sliced(start).startsWith(LabelMarker))
+            m_out.insert(start, ' ');
         m_out.append("\r\n", 2);
     }
     QByteArray take() { return std::move(m_out); }
@@ -64,13 +69,13 @@ QByteArray writeLayout(const Planner &planner, QRandomGenerator &random, bool ne
     w.text(newPlanner ? QString() : planner.printGroups);
     w.label("Employee type descriptions");
     const auto types = newPlanner ? Planner::defaultEmployeeTypeDescriptions() : planner.employeeTypeDescriptions;
-    w.fields({types[0], types[1], types[2], types[3], types[4]}, false);
+    w.fields({types[0], types[1], types[2], types[3], types[4]});
 
     w.label("Number of names on file");
     w.number(planner.nameCount());
     w.label("List of names");
     for (const NameLine &n : planner.nameLines)
-        w.fields({n.group, n.name, n.initials, n.employeeType, n.workStartDate, n.workFinishDate, n.birthDate}, true);
+        w.fields({n.group, n.name, n.initials, n.employeeType, n.workStartDate, n.workFinishDate, n.birthDate});
 
     w.label("Colours : number then list of descriptions");
     w.number(planner.colouredLabels.size());

@@ -29,6 +29,13 @@ public:
             m_error = where + QStringLiteral(": ") + why;
     }
 
+    // A reason already in the form "where: why"; an empty one is no reason.
+    void refuse(const QString &problem)
+    {
+        if (m_error.isEmpty())
+            m_error = problem;
+    }
+
     // Exactly these keys, no others.
     void keys(const QJsonObject &object, const QStringList &expected, const QString &where)
     {
@@ -148,7 +155,8 @@ void readMeetings(JsonPlannerReader &r, const QJsonArray &meetings, Planner &out
         const QJsonObject o = r.object(meetings[i], at("meetings", i));
         r.keys(o, keys, where);
         const QString letter = r.text(o[keys[0]], where + keys[0], Field);
-        if (letter.size() != 1 || !CellCode::isMeeting(char(letter[0].unicode())))
+        // Checked before narrowing to a byte: "š" (U+0161) must not become "a".
+        if (letter.size() != 1 || letter[0].unicode() > 0x7F || !CellCode::isMeeting(char(letter[0].unicode())))
             r.fail(where + keys[0], QStringLiteral("must be one of a to z or ="));
         const QString description = r.text(o[keys[1]], where + keys[1], OneLine);
         if (!r.failed())
@@ -322,6 +330,9 @@ bool PlannerFromJson(const QByteArray &json, const QDate &today, Planner &out, Q
     readMeetings(r, r.array(o[keys[13]], keys[13], Planner::MaxMeetings), p);
     readGridRows(r, r.array(o[keys[15]], keys[15], 2 * MaxNameCount), p);
     readNotes(r, r.array(o[keys[14]], keys[14], MaxNoteCount), p);
+    // Last, the whole planner as the saver will write it, line by line.
+    if (!r.failed())
+        r.refuse(PlannerProblem(p));
     if (r.failed()) {
         error = r.error();
         return false;

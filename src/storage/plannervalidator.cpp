@@ -1,5 +1,6 @@
 #include "plannervalidator.h"
 #include "plannerfile.h"
+#include "weekcalendar.h"
 
 namespace yw {
 
@@ -13,6 +14,91 @@ QString at(const char *key, qsizetype index)
     return QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(index);
 }
 
+// Collects the first problem found; later checks are skipped once there is one.
+class Checker {
+public:
+    bool failed() const { return !m_problem.isEmpty(); }
+    QString problem() const { return m_problem; }
+
+    void fail(const QString &where, const QString &why)
+    {
+        if (m_problem.isEmpty())
+            m_problem = where + QStringLiteral(": ") + why;
+    }
+    void text(const QString &where, const QString &value, int rules, int maxLength = -1)
+    {
+        if (!failed())
+            if (const QString why = TextProblem(value, rules, maxLength); !why.isEmpty())
+                fail(where, why);
+    }
+    // A line of raw cell codes, as written.
+    void codes(const QString &where, const QByteArray &row, qsizetype width)
+    {
+        if (failed())
+            return;
+        if (row.size() != width)
+            fail(where, QStringLiteral("must be %1 characters long (5 × weekCount)").arg(width));
+        else if (row.contains('\n'))
+            fail(where, QStringLiteral("holds a line feed"));
+        else if (row.startsWith(LabelMarker))
+            fail(where, QStringLiteral("starts with \u00FE\u00FE\u00FE, which marks a label line"));
+    }
+
+private:
+    QString m_problem;
+};
+
+// A value alone on its line.
+constexpr int Line = NoLineFeed | StartsLine;
+// A field with more after it; the reader splits at its first separator.
+constexpr int Field = NoLineFeed | NoSeparator;
+// The last field of a line keeps every separator after the ones before it.
+constexpr int LastField = NoLineFeed;
+
+void checkNameLine(Checker &c, const NameLine &n, qsizetype index)
+{
+    const QString where = at("nameLines", index) + QLatin1Char('.');
+    // The reader cuts each field to its width; the writer puts a space in
+    // front of a line that would start with þþþ, which the reader trims.
+    c.text(where + QStringLiteral("group"), n.group, Field, NameLine::GroupWidth);
+    c.text(where + QStringLiteral("name"), n.name, Field, NameLine::NameWidth);
+    c.text(where + QStringLiteral("initials"), n.initials, Field, NameLine::InitialsWidth);
+    c.text(where + QStringLiteral("employeeType"), n.employeeType, Field, NameLine::EmployeeTypeWidth);
+    c.text(where + QStringLiteral("workStartDate"), n.workStartDate, Field, NameLine::DateWidth);
+    c.text(where + QStringLiteral("workFinishDate"), n.workFinishDate, Field, NameLine::DateWidth);
+    c.text(where + QStringLiteral("birthDate"), n.birthDate, LastField, NameLine::DateWidth);
+}
+
+void checkGrid(Checker &c, const Planner &p)
+{
+    if (p.nameCount() > MaxNameCount)
+        c.fail(QStringLiteral("nameLines"), QStringLiteral("has more than %1 entries").arg(MaxNameCount));
+    if (p.gridDataRows.size() != 2LL * p.nameCount())
+        c.fail(QStringLiteral("gridDataRows"),
+               QStringLiteral("must hold two rows per name line (%1)").arg(2LL * p.nameCount()));
+    // Without names the reader gives 30 weeks, whatever was held.
+    if (p.nameCount() > 0 && (p.weekCount < 1 || p.weekCount > MaxWeekCount))
+        c.fail(QStringLiteral("weekCount"), QStringLiteral("must be a whole number from 1 to %1").arg(MaxWeekCount));
+    for (qsizetype i = 0; i < p.gridDataRows.size() && !c.failed(); ++i)
+        c.codes(at("gridDataRows", i), p.gridDataRows[i], p.columnCount());
+}
+
+void checkNotes(Checker &c, const Planner &p)
+{
+    if (p.notes.size() > MaxNoteCount)
+        c.fail(QStringLiteral("notes"), QStringLiteral("has more than %1 entries").arg(MaxNoteCount));
+    for (qsizetype i = 0; i < p.notes.size() && !c.failed(); ++i) {
+        const Note &n = p.notes[i];
+        if (n.row < 0 || n.row >= 2LL * p.nameCount() || n.column < 0 || n.column >= p.columnCount())
+            c.fail(at("notes", i), QStringLiteral("lies off the grid"));
+        else if (n.text.contains(QChar(0x0B)) || n.text.contains(QChar(0x0E)))
+            c.fail(at("notes", i) + QStringLiteral(".text"),
+                   QStringLiteral("holds control character 0B or 0E, which the layout uses for line breaks"));
+        else
+            c.text(at("notes", i) + QStringLiteral(".text"), n.text, AnyLines);
+    }
+}
+
 } // namespace
 
 QString TextProblem(const QString &s, int rules, int maxLength)
@@ -21,6 +107,8 @@ QString TextProblem(const QString &s, int rules, int maxLength)
         return QStringLiteral("holds a character that Windows-1252 cannot hold");
     if ((rules & OneLine) && (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'))))
         return QStringLiteral("holds a line break");
+    if ((rules & NoLineFeed) && s.contains(QLatin1Char('\n')))
+        return QStringLiteral("holds a line feed");
     if ((rules & NoSeparator) && s.contains(Separator))
         return QStringLiteral("holds the field separator \u00FE");
     if ((rules & StartsLine) && s.startsWith(LabelStart))
@@ -32,60 +120,42 @@ QString TextProblem(const QString &s, int rules, int maxLength)
 
 QString PlannerProblem(const Planner &p)
 {
-    auto check = [](const QString &where, const QString &text, int rules, int maxLength = -1) {
-        const QString why = TextProblem(text, rules, maxLength);
-        return why.isEmpty() ? QString() : where + QStringLiteral(": ") + why;
-    };
-    QString problem;
-    auto first = [&problem](const QString &found) {
-        if (problem.isEmpty())
-            problem = found;
-        return !problem.isEmpty();
-    };
-    if (first(check(QStringLiteral("name1"), p.name1, OneLine | StartsLine, Planner::TitleWidth))
-        || first(check(QStringLiteral("name2"), p.name2, OneLine | StartsLine, Planner::TitleWidth))
-        || first(check(QStringLiteral("quickBackupFilePath"), p.quickBackupFilePath, OneLine | StartsLine))
-        || first(check(QStringLiteral("printGroups"), p.printGroups, OneLine | StartsLine)))
-        return problem;
+    Checker c;
+    c.text(QStringLiteral("name1"), p.name1, Line);
+    c.text(QStringLiteral("name2"), p.name2, Line);
+    c.text(QStringLiteral("titleBarMode"), QString(p.titleBarMode), Line);
+    if (!c.failed() && !ParseStartDate(p.startDate).isValid())
+        c.fail(QStringLiteral("startDate"), QStringLiteral("must be a date yyyymmdd"));
+    if (p.quickBackupOn) {
+        c.text(QStringLiteral("quickBackupFilePath"), p.quickBackupFilePath, Line);
+        if (p.quickBackupFilePath == QLatin1String("Off"))
+            c.fail(QStringLiteral("quickBackupFilePath"), QStringLiteral("\"Off\" reads back as quick backup off"));
+    }
+    c.text(QStringLiteral("printAction"), p.printAction, Line);
+    c.text(QStringLiteral("printGroups"), p.printGroups, Line);
     for (int i = 0; i < 5; ++i)
-        if (first(check(at("employeeTypeDescriptions", i), p.employeeTypeDescriptions[i],
-                        i < 4 ? FieldRules : OneLine)))
-            return problem;
-    for (qsizetype i = 0; i < p.nameLines.size(); ++i) {
-        const NameLine &n = p.nameLines[i];
-        const QString where = at("nameLines", i) + QLatin1Char('.');
-        if (first(check(where + QStringLiteral("group"), n.group, FieldRules, NameLine::GroupWidth))
-            || first(check(where + QStringLiteral("name"), n.name, FieldRules, NameLine::NameWidth))
-            || first(check(where + QStringLiteral("initials"), n.initials, FieldRules, NameLine::InitialsWidth))
-            || first(check(where + QStringLiteral("employeeType"), n.employeeType, FieldRules, NameLine::EmployeeTypeWidth))
-            || first(check(where + QStringLiteral("workStartDate"), n.workStartDate, FieldRules, NameLine::DateWidth))
-            || first(check(where + QStringLiteral("workFinishDate"), n.workFinishDate, FieldRules, NameLine::DateWidth))
-            || first(check(where + QStringLiteral("birthDate"), n.birthDate, FieldRules, NameLine::DateWidth)))
-            return problem;
-    }
+        c.text(at("employeeTypeDescriptions", i), p.employeeTypeDescriptions[i], i < 4 ? Field : LastField);
+    for (qsizetype i = 0; i < p.nameLines.size() && !c.failed(); ++i)
+        checkNameLine(c, p.nameLines[i], i);
+
     if (p.colouredLabels.size() > CellCode::LabelCount)
-        return QStringLiteral("colouredLabels: has more than %1 entries").arg(CellCode::LabelCount);
-    for (qsizetype i = 0; i < p.colouredLabels.size(); ++i)
-        if (first(check(at("colouredLabels", i), p.colouredLabels[i], OneLine | StartsLine)))
-            return problem;
+        c.fail(QStringLiteral("colouredLabels"), QStringLiteral("has more than %1 entries").arg(CellCode::LabelCount));
+    for (qsizetype i = 0; i < p.colouredLabels.size() && !c.failed(); ++i)
+        c.text(at("colouredLabels", i), p.colouredLabels[i], Line);
+
     if (p.meetings.size() > Planner::MaxMeetings)
-        return QStringLiteral("meetings: has more than %1 entries").arg(Planner::MaxMeetings);
-    for (qsizetype i = 0; i < p.meetings.size(); ++i) {
-        if (!CellCode::isMeeting(p.meetings[i].letter))
-            return at("meetings", i) + QStringLiteral(".letter: must be one of a to z or =");
-        if (first(check(at("meetings", i) + QStringLiteral(".description"), p.meetings[i].description, OneLine)))
-            return problem;
+        c.fail(QStringLiteral("meetings"), QStringLiteral("has more than %1 entries").arg(Planner::MaxMeetings));
+    for (qsizetype i = 0; i < p.meetings.size() && !c.failed(); ++i) {
+        // The letter is the byte before the line's first separator.
+        const char letter = p.meetings[i].letter;
+        if (letter == FieldSeparator || letter == '\n')
+            c.fail(at("meetings", i) + QStringLiteral(".letter"), QStringLiteral("cannot be stored"));
+        c.text(at("meetings", i) + QStringLiteral(".description"), p.meetings[i].description, LastField);
     }
-    for (qsizetype i = 0; i < p.notes.size(); ++i) {
-        const Note &n = p.notes[i];
-        if (n.row < 0 || n.row >= p.gridDataRows.size() || n.column < 0 || n.column >= p.columnCount())
-            return at("notes", i) + QStringLiteral(": lies off the grid");
-        if (n.text.contains(QChar(0x0B)) || n.text.contains(QChar(0x0E)))
-            return at("notes", i) + QStringLiteral(".text: holds control character 0B or 0E, which the layout uses for line breaks");
-        if (first(check(at("notes", i) + QStringLiteral(".text"), n.text, AnyLines)))
-            return problem;
-    }
-    return {};
+
+    checkGrid(c, p);
+    checkNotes(c, p);
+    return c.problem();
 }
 
 } // namespace yw

@@ -2,7 +2,8 @@
 // The one check of what the planner file layout can carry. Every value that
 // reaches a planner file (the saver, a new planner, the JSON import, the
 // windows that edit names, labels, meetings and notes) passes here first, so
-// nothing is ever written that the reader would take for another line.
+// nothing is ever written that the reader would take for another line or
+// read back as something else.
 
 #include "planner.h"
 
@@ -10,12 +11,13 @@
 
 namespace yw {
 
-// What a text must respect to survive the layout.
+// What a text must respect.
 enum TextRule {
     AnyLines = 0,        // line breaks allowed (notes: the layout escapes them)
-    OneLine = 1,         // no CR or LF
+    OneLine = 1,         // no CR or LF: what a user types on one line
     NoSeparator = 2,     // no field separator þ
     StartsLine = 4,      // stands first on its line: must not begin with þþþ
+    NoLineFeed = 8,      // no LF, where the reader ends a line (a lone CR stays in the value)
 };
 // A field followed by others on its line.
 constexpr int FieldRules = OneLine | NoSeparator;
@@ -27,7 +29,11 @@ QString TextProblem(const QString &text, int rules, int maxLength = -1);
 
 // The first value of the planner that the layout cannot carry, as
 // "where: why" (where in the JSON form's key names, e.g. "nameLines[3].name"),
-// or an empty string when the whole planner can be written and read back.
+// or an empty string when the saver's file of this planner reads back as the
+// same planner. It refuses exactly what would be lost or changed on the way,
+// beyond what the layout itself normalises: the spaces around the fields it
+// trims, a quick backup path while quick backup is off, and the week count
+// of a planner without names. Every planner the reader accepts passes.
 QString PlannerProblem(const Planner &planner);
 
 } // namespace yw

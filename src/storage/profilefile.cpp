@@ -1,59 +1,49 @@
 #include "profilefile.h"
 
-#include "fileaccess.h"
+#include "sizedread.h"
+#include "windows1252.h"
 
-#include <QByteArrayList>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <ctime>
 
 namespace yw {
 
 namespace {
 
-// The file's lines without their line ends; false when it cannot be read
-// (a missing file reads as no lines).
-bool ReadLines(const QString &path, QByteArrayList &lines)
+// File times on this platform advance by a clock tick, on some file systems
+// by two seconds: a change within this much of a read may not show in the
+// time, so such a file is read again.
+constexpr qint64 TimeGrainNs = 2'000'000'000;
+
+qint64 NowNs()
 {
-    lines.clear();
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!QFileInfo(path).isFile() || file.size() > ProfileFile::MaxFileSize
-        || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = file.read(ProfileFile::MaxFileSize + 1);
-    if (content.size() > ProfileFile::MaxFileSize)
-        return false;
-    lines = content.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return true;
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // The section name of a "[name]" line, or a null text for any other line.
-QString SectionOf(const QByteArray &line)
+QString SectionOf(const QString &line)
 {
-    const QByteArray text = line.trimmed();
-    if (!text.startsWith('['))
+    const QString text = line.trimmed();
+    if (!text.startsWith(QLatin1Char('[')))
         return {};
-    const qsizetype close = text.indexOf(']');
-    return QString::fromUtf8(text.mid(1, close < 0 ? -1 : close - 1)).trimmed();
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    return text.mid(1, close < 0 ? -1 : close - 1).trimmed();
 }
 
 // Splits a "key=value" line; false for comments and lines without "=".
-bool SplitKeyLine(const QByteArray &line, QString &key, QString &value)
+bool SplitKeyLine(const QString &line, QString &key, QString &value)
 {
-    const QByteArray text = line.trimmed();
-    const qsizetype equals = text.indexOf('=');
-    if (text.startsWith(';') || text.startsWith('[') || equals < 0)
+    const QString text = line.trimmed();
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1Char('[')) || equals < 0)
         return false;
-    key = QString::fromUtf8(text.left(equals)).trimmed();
-    value = QString::fromUtf8(text.mid(equals + 1)).trimmed();
+    key = text.left(equals).trimmed();
+    value = text.mid(equals + 1).trimmed();
     return true;
 }
 
@@ -69,38 +59,10 @@ QString SafeValue(QString value)
     return value;
 }
 
-} // namespace
-
-QString ProfileFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
-{
-    QByteArrayList lines;
-    if (!ReadLines(m_path, lines))
-        return defaultValue;
-    bool inSection = false;
-    for (const QByteArray &line : std::as_const(lines)) {
-        const QString name = SectionOf(line);
-        if (!name.isNull()) {
-            inSection = SameName(name, section);
-            continue;
-        }
-        QString lineKey, value;
-        if (inSection && SplitKeyLine(line, lineKey, value) && SameName(lineKey, key))
-            return value.left(MaxValueLength);
-    }
-    return defaultValue;
-}
-
-bool ProfileFile::writeString(const QString &section, const QString &key, const QString &value) const
-{
-    return writeStrings(section, {{key, value}});
-}
-
-namespace {
-
 // Puts one key line in place inside the lines of a file.
-void SetKeyLine(QByteArrayList &lines, const QString &section, const QString &key, const QString &value)
+void SetKeyLine(QStringList &lines, const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray keyLine = (key + QLatin1Char('=') + SafeValue(value)).toUtf8();
+    const QString keyLine = key + QLatin1Char('=') + SafeValue(value);
     qsizetype sectionStart = -1;   // line after the section's heading
     qsizetype insertAt = -1;       // after the section's last non-blank line
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -127,28 +89,91 @@ void SetKeyLine(QByteArrayList &lines, const QString &section, const QString &ke
         return;
     }
     if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
-        lines.append(QByteArray());
-    lines.append(('[' + section + ']').toUtf8());
+        lines.append(QString());
+    lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
     lines.append(keyLine);
 }
 
 } // namespace
 
+bool ProfileFile::ReadText(const QString &path, Text &text)
+{
+    text = {};
+    if (!QFileInfo::exists(path))
+        return true;
+    QByteArray content;
+    if (!ReadSizedFile(path, MaxFileSize, content))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString decoded = utf8.decode(content);
+    if (utf8.hasError()) {
+        decoded = DecodeWindows1252(content);
+        text.windows1252 = true;
+    }
+    text.lines = decoded.split(QLatin1Char('\n'));
+    if (!text.lines.isEmpty() && text.lines.constLast().isEmpty())
+        text.lines.removeLast();
+    for (QString &line : text.lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return true;
+}
+
+const ProfileFile::Text *ProfileFile::current() const
+{
+    const FileStamp stamp = FileStamp::of(m_path);
+    const bool same = m_kept && stamp == m_stamp && m_stamp.modifiedNs < m_readAtNs - TimeGrainNs;
+    if (!same) {
+        // The stamp is taken before reading: a change while reading makes
+        // the next stamp differ, never the other way round.
+        m_stamp = stamp;
+        m_readAtNs = NowNs();
+        m_readable = ReadText(m_path, m_text);
+        m_kept = true;
+    }
+    return m_readable ? &m_text : nullptr;
+}
+
+QString ProfileFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Text *text = current();
+    if (!text)
+        return defaultValue;
+    bool inSection = false;
+    for (const QString &line : text->lines) {
+        const QString name = SectionOf(line);
+        if (!name.isNull()) {
+            inSection = SameName(name, section);
+            continue;
+        }
+        QString lineKey, value;
+        if (inSection && SplitKeyLine(line, lineKey, value) && SameName(lineKey, key))
+            return value.left(MaxValueLength);
+    }
+    return defaultValue;
+}
+
+bool ProfileFile::writeString(const QString &section, const QString &key, const QString &value) const
+{
+    return writeStrings(section, {{key, value}});
+}
+
 bool ProfileFile::writeStrings(const QString &section, const KeyValues &keyValues) const
 {
-    QByteArrayList lines;
-    if (!ReadLines(m_path, lines))
+    Text text;
+    if (!ReadText(m_path, text))
         return false;
     for (const auto &[key, value] : keyValues)
-        SetKeyLine(lines, section, key, value);
-    QByteArray content;
-    for (const QByteArray &line : std::as_const(lines))
-        content += line + "\r\n";
-    return writeWhole(content);
+        SetKeyLine(text.lines, section, key, value);
+    const QString joined = text.lines.isEmpty() ? QString() : text.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const bool keepCodePage = text.windows1252 && IsWindows1252(joined);
+    return writeWhole(keepCodePage ? EncodeWindows1252(joined) : joined.toUtf8());
 }
 
 bool ProfileFile::writeWhole(const QByteArray &content) const
 {
+    m_kept = false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return ReplaceFile(m_path, content) == WriteResult::Ok;
 }

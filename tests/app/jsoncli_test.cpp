@@ -4,6 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace yw;
 
 namespace {
@@ -125,4 +131,66 @@ TEST(JsonCommand, ImportNeverReplacesAPlannerHeldReadOnly)
     const CommandRun r = run({QStringLiteral("--import-json"), json, held});
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_EQ(contentOf(held), "kept");
+}
+
+TEST(JsonCommand, AnImportedBlankNameLineIsWrittenSoThatThePlannerOpensAgain)
+{
+    QTemporaryDir dir;
+    const QString json = dir.filePath(QStringLiteral("p.json"));
+    const QString planner = dir.filePath(QStringLiteral("p.yrw"));
+    const QByteArray bob = "\"group\": \"Accounts\",\n            \"initials\": \"BJ\",\n            \"name\": \"Bob Jones\"";
+    QByteArray exported = run({QStringLiteral("--export-json"), Example}).out;
+    ASSERT_TRUE(exported.contains(bob));
+    writeFile(json, exported.replace(bob, "\"group\": \"\",\n            \"initials\": \"\",\n            \"name\": \"\""));
+    const CommandRun imported = run({QStringLiteral("--import-json"), json, planner});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const CommandRun reopened = run({QStringLiteral("--export-json"), planner});
+    ASSERT_EQ(reopened.exitCode, 0) << reopened.err.toStdString();
+    EXPECT_EQ(reopened.out, exported);
+}
+
+namespace {
+
+// The address space this process has mapped, in bytes.
+rlim_t mappedBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    return rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+TEST(JsonCommand, APlannerIsReadWhereMemoryIsScarce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps more than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer maps more than the limit allows";
+#endif
+#endif
+    // A child process whose address space has 32 MiB to spare reads a 1 KB
+    // planner: only a read sized by the bound instead of the file would fail.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(60);
+        rlimit limit {};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = mappedBytes() + 32 * 1024 * 1024;
+        setrlimit(RLIMIT_AS, &limit);
+        // The child never returns to the test runner, whatever happens.
+        try {
+            std::FILE *sink = std::fopen("/dev/null", "w");
+            std::_Exit(RunJsonCommand({QStringLiteral("--export-json"), Example}, Today, sink, sink));
+        } catch (...) {
+            std::_Exit(100);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -3,6 +3,7 @@
 #include "plannerjson.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -148,6 +149,9 @@ TEST(PlannerJson, RefusesWhatTheLayoutCannotCarry)
         {{"nameLines", "1", "shoeSize"}, 9, "nameLines[1].shoeSize: unknown key"},
         {{"colouredLabels", "10"}, "Eleventh", "colouredLabels: has more than 10 entries"},
         {{"meetings", "0", "letter"}, "A", "meetings[0].letter: must be one of a to z or ="},
+        // Letters whose low byte is a meeting letter are refused, not narrowed.
+        {{"meetings", "0", "letter"}, "\u0161", "meetings[0].letter: must be one of a to z or ="},
+        {{"meetings", "0", "letter"}, "\u0178", "meetings[0].letter: must be one of a to z or ="},
         {{"notes", "0", "column"}, 20, "notes[0].column: must be a whole number from 0 to 19"},
         {{"notes", "0", "row"}, 4, "notes[0].row: must be a whole number from 0 to 3"},
         {{"notes", "1"}, QJsonObject{{"row", 2}, {"column", 7}, {"text", "again"}}, "notes[1]: a second note on the same cell"},
@@ -196,4 +200,25 @@ TEST(PlannerJson, APlannerWithoutNamesKeepsItsWeekCountButHasNoCells)
     ASSERT_TRUE(PlannerFromJson(toBytes(o), Today, p, error)) << error.toStdString();
     EXPECT_EQ(p.nameCount(), 0);
     EXPECT_EQ(p.weekCount, 52);
+}
+
+TEST(PlannerJson, ImportedBlankLeadingFieldsAreWrittenSoThatThePlannerOpensAgain)
+{
+    // Blank first fields put the separator three times at the start of the
+    // line as it is written: the file must still open as the same planner.
+    QJsonObject o = PlannerToJson(examplePlanner());
+    setAt(o, {"nameLines", "1"}, QJsonObject{{"group", ""}, {"name", ""}, {"initials", ""}, {"employeeType", ""},
+                                             {"workStartDate", ""}, {"workFinishDate", ""}, {"birthDate", ""}});
+    setAt(o, {"nameLines", "0", "group"}, "");
+    setAt(o, {"nameLines", "0", "name"}, "");
+    setAt(o, {"nameLines", "0", "initials"}, "");
+    o["employeeTypeDescriptions"] = QJsonArray{"", "", "", "", ""};
+    Planner imported;
+    QString error;
+    ASSERT_TRUE(PlannerFromJson(toBytes(o), Today, imported, error)) << error.toStdString();
+    QRandomGenerator random(4);
+    Planner reopened;
+    ASSERT_EQ(ReadCheckedPlanner(WritePlanner(imported, random), Today, reopened), PlannerOk);
+    EXPECT_EQ(reopened, imported);
+    EXPECT_EQ(PlannerToJson(reopened), o);
 }

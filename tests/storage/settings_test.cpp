@@ -1,5 +1,8 @@
 #include "clsini.h"
+#include "recentfiles.h"
 #include "storagetestfixture.h"
+
+#include <QDateTime>
 
 #include <functional>
 
@@ -279,6 +282,57 @@ TEST_F(SettingsTest, AHugeOrStrangeFileReadsAsDefaults)
     QFile::remove(paths.settingsFile);
     QDir().mkpath(paths.settingsFile);   // a folder in its place
     EXPECT_EQ(clsINI(paths).IniPrintWeeks(), 4);
+}
+
+TEST_F(SettingsTest, AWindows1252FileIsReadAsSuchAndKeptSoWhileItsTextFits)
+{
+    // Written by another program: FE bytes between the fields, é as E9, € as 80.
+    QByteArray content = "[Defaults]\r\nDefaultFile=/home/ren\xE9/plan.yrw\r\n";
+    for (int i = 1; i <= 10; ++i)
+        content += QStringLiteral("RecentFile%1=/plans/caf").arg(i, 2, 10, QLatin1Char('0')).toLatin1()
+                   + "\xE9 " + QByteArray::number(i) + ".yrw\xFESales \x80\xFENorth\r\n";
+    writeSettings(content);
+    const auto expectTenEntries = [&] {
+        RecentFiles recent;
+        recent.GetRecentFilesFromINI(paths);
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_EQ(recent.entry(i), (RecentFile{QStringLiteral("/plans/caf\u00E9 %1.yrw").arg(i),
+                                                   QStringLiteral("Sales \u20AC"), QStringLiteral("North")}))
+                << i;
+    };
+    expectTenEntries();
+    EXPECT_EQ(clsINI(paths).IniDefaultFile(), QStringLiteral("/home/ren\u00E9/plan.yrw"));
+
+    clsINI(paths).setIniAutoSave(2);
+    const QByteArray kept = ReadBytes(paths.settingsFile);
+    EXPECT_EQ(kept, content + "AutoSave=2\r\n")
+        << "the other lines keep their bytes and the new one is in the same code page";
+    expectTenEntries();
+
+    // A value the code page cannot hold turns the whole file into UTF-8.
+    clsINI(paths).setIniDefaultFile(QStringLiteral("/home/\u674E/plan.yrw"));
+    const QByteArray utf8 = ReadBytes(paths.settingsFile);
+    EXPECT_TRUE(utf8.contains("RecentFile01=/plans/caf\xC3\xA9 1.yrw\xC3\xBESales \xE2\x82\xAC\xC3\xBENorth\r\n"));
+    EXPECT_EQ(clsINI(paths).IniDefaultFile(), QStringLiteral("/home/\u674E/plan.yrw"));
+    expectTenEntries();
+}
+
+TEST_F(SettingsTest, OneObjectReadsTheFileOnceWhileItStaysTheSame)
+{
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto writeWithTime = [&](const QByteArray &text) {
+        writeSettings(text);
+        QFile file(paths.settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+    };
+    writeWithTime("[Printing]\r\nNumberOfWeeks=5\r\n");
+    const clsINI ini(paths);
+    EXPECT_EQ(ini.IniPrintWeeks(), 5);
+    // Changed behind its back, keeping its size and time: only a new object sees it.
+    writeWithTime("[Printing]\r\nNumberOfWeeks=6\r\n");
+    EXPECT_EQ(ini.IniPrintWeeks(), 5);
+    EXPECT_EQ(clsINI(paths).IniPrintWeeks(), 6);
 }
 
 } // namespace

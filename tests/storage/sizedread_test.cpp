@@ -1,0 +1,37 @@
+#include "sizedread.h"
+#include "storagetestfixture.h"
+
+namespace yw::test {
+namespace {
+
+class SizedReadTest : public StorageTest {};
+
+TEST_F(SizedReadTest, ReadsWholeRegularFilesUpToTheBound)
+{
+    struct Case { const char *name; qsizetype size; bool read; };
+    const qint64 bound = 100 * 1024;
+    const Case cases[] = {
+        {"empty", 0, true}, {"one byte", 1, true}, {"a small planner", 1000, true},
+        {"past a read chunk", 70 * 1024, true}, {"exactly the bound", bound, true},
+        {"one byte over", bound + 1, false},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes(c.size, '\0');
+        for (qsizetype i = 0; i < c.size; ++i)
+            bytes[i] = char(i * 7);
+        const QString path = plan(QLatin1String(c.name));
+        WriteBytes(path, bytes);
+        QByteArray content = "old";
+        EXPECT_EQ(ReadSizedFile(path, bound, content), c.read) << c.name;
+        EXPECT_EQ(content, c.read ? bytes : QByteArray()) << c.name;
+        EXPECT_LE(content.capacity(), c.size + 64 * 1024) << c.name << ": never sized by the bound";
+    }
+    QByteArray content;
+    EXPECT_FALSE(ReadSizedFile(plan(QStringLiteral("missing")), bound, content));
+    EXPECT_FALSE(ReadSizedFile(dir(QStringLiteral("plans")), bound, content));
+    EXPECT_FALSE(ReadSizedFile(QStringLiteral("/dev/zero"), bound, content));
+    EXPECT_FALSE(ReadSizedFile(QString(), bound, content));
+}
+
+} // namespace
+} // namespace yw::test
