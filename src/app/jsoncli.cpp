@@ -2,9 +2,9 @@
 
 #include "fileaccess.h"
 #include "messages.h"
+#include "plannerhold.h"
 #include "plannerfile.h"
 #include "plannerjson.h"
-#include "sizedread.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -40,11 +40,11 @@ int fail(std::FILE *err, int exitCode, const QString &title, const QString &text
     return exitCode;
 }
 
-// Replaces path at once or not at all. A read-only file is a planner another
-// copy of the program holds (or one left read-only): it is not replaced.
+// Replaces path at once or not at all. A planner another copy of the
+// program holds (read-only, or a live lock file beside it) is not replaced.
 bool saveFile(const QString &path, const QByteArray &content, QString &reason)
 {
-    if (QFileInfo::exists(path) && ReadOnlyAttributeSet(path)) {
+    if (HolderOf(path).held) {
         reason = QStringLiteral("it is read-only (held by a program that has it open)");
         return false;
     }
@@ -62,7 +62,7 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
 {
     // A file that cannot be read whole is refused as the header check does.
     QByteArray content;
-    if (!ReadSizedFile(plannerPath, MaxPlannerFileSize, content))
+    if (!ReadWholeFile(plannerPath, MaxPlannerFileSize, content))
         return fail(err, ExitNotPlanner, 8, plannerPath);
     Planner planner;
     switch (ReadCheckedPlanner(content, today, planner)) {
@@ -90,7 +90,7 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
 int importJson(const QString &jsonPath, const QString &outputPath, const QDate &today, std::FILE *err)
 {
     QByteArray json;
-    if (!ReadSizedFile(jsonPath, MaxPlannerFileSize, json))
+    if (!ReadWholeFile(jsonPath, MaxPlannerFileSize, json))
         return fail(err, ExitInvalidJson, QStringLiteral("Import JSON"),
                     QStringLiteral("The JSON file %1 could not be read: it is missing, not a regular file, "
                                    "unreadable or larger than any planner.").arg(jsonPath));

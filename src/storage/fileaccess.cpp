@@ -62,23 +62,31 @@ bool ReadWholeFile(const QString &path, qint64 maxSize, QByteArray &content)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Read by the file's real size (it may still grow or shrink meanwhile):
-    // a small planner never reserves the maximum.
-    content.reserve(qsizetype(info.size()));
-    char buffer[65536];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0 || content.size() + got > maxSize) {
-            content.clear();
-            return false;
-        }
-        if (got == 0)
+    // The size seen when opening, exactly; then whatever the file grew by
+    // meanwhile, through a small buffer, up to one byte past the bound.
+    content.resize(qMin(file.size(), maxSize + 1));
+    qsizetype have = 0;
+    while (have < content.size()) {
+        const qint64 got = file.read(content.data() + have, content.size() - have);
+        if (got <= 0)
             break;
-        content.append(buffer, qsizetype(got));
+        have += got;
     }
-    content.squeeze();
+    content.resize(have);
+    char more[4096];
+    while (content.size() <= maxSize) {
+        const qint64 got = file.read(more, qMin<qint64>(sizeof more, maxSize + 1 - content.size()));
+        if (got <= 0)
+            break;
+        content.append(more, got);
+    }
+    if (file.error() != QFileDevice::NoError || content.size() > maxSize) {
+        content.clear();
+        return false;
+    }
     return true;
 }
+
 
 WriteResult ReplaceFile(const QString &path, const QByteArray &content)
 {

@@ -8,8 +8,10 @@
 
 namespace yw {
 
-// Reads a whole regular file of at most maxSize bytes; false for anything
-// else (missing, a folder, a device or pipe, too large, unreadable).
+// Reads a whole regular file of at most maxSize bytes by its real size (a
+// 1 KB planner costs about 1 KB whatever the bound); false for anything else
+// (missing, a folder, a device or pipe, too large, unreadable). A file that
+// grows past maxSize while it is read is refused too.
 bool ReadWholeFile(const QString &path, qint64 maxSize, QByteArray &content);
 
 enum class WriteResult { Ok, OpenFailed, WriteFailed, CloseFailed };

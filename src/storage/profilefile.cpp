@@ -1,6 +1,6 @@
 #include "profilefile.h"
 
-#include "sizedread.h"
+#include "fileaccess.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ bool ProfileFile::ReadText(const QString &path, Text &text)
     if (!QFileInfo::exists(path))
         return true;
     QByteArray content;
-    if (!ReadSizedFile(path, MaxFileSize, content))
+    if (!ReadWholeFile(path, MaxFileSize, content))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8.decode(content);

@@ -1,4 +1,5 @@
 #include "jsoncli.h"
+#include "plannerhold.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -128,9 +129,17 @@ TEST(JsonCommand, ImportNeverReplacesAPlannerHeldReadOnly)
     const QString held = dir.filePath(QStringLiteral("held.yrw"));
     writeFile(held, "kept");
     QFile(held).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    const CommandRun r = run({QStringLiteral("--import-json"), json, held});
-    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(run({QStringLiteral("--import-json"), json, held}).exitCode, 5);
     EXPECT_EQ(contentOf(held), "kept");
+
+    // Held through its lock file alone (a mount that ignores modes).
+    QFile(held).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PlannerHold hold;
+    ASSERT_EQ(hold.claim(held), PlannerHold::Claim::Held);
+    QFile(held).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(run({QStringLiteral("--import-json"), json, held}).exitCode, 5);
+    EXPECT_EQ(contentOf(held), "kept");
+    hold.abandon();
 }
 
 TEST(JsonCommand, AnImportedBlankNameLineIsWrittenSoThatThePlannerOpensAgain)

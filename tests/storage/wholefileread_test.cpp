@@ -1,12 +1,12 @@
-#include "sizedread.h"
+#include "fileaccess.h"
 #include "storagetestfixture.h"
 
 namespace yw::test {
 namespace {
 
-class SizedReadTest : public StorageTest {};
+class WholeFileReadTest : public StorageTest {};
 
-TEST_F(SizedReadTest, ReadsWholeRegularFilesUpToTheBound)
+TEST_F(WholeFileReadTest, ReadsWholeRegularFilesUpToTheBound)
 {
     struct Case { const char *name; qsizetype size; bool read; };
     const qint64 bound = 100 * 1024;
@@ -22,15 +22,15 @@ TEST_F(SizedReadTest, ReadsWholeRegularFilesUpToTheBound)
         const QString path = plan(QLatin1String(c.name));
         WriteBytes(path, bytes);
         QByteArray content = "old";
-        EXPECT_EQ(ReadSizedFile(path, bound, content), c.read) << c.name;
+        EXPECT_EQ(ReadWholeFile(path, bound, content), c.read) << c.name;
         EXPECT_EQ(content, c.read ? bytes : QByteArray()) << c.name;
         EXPECT_LE(content.capacity(), c.size + 64 * 1024) << c.name << ": never sized by the bound";
     }
     QByteArray content;
-    EXPECT_FALSE(ReadSizedFile(plan(QStringLiteral("missing")), bound, content));
-    EXPECT_FALSE(ReadSizedFile(dir(QStringLiteral("plans")), bound, content));
-    EXPECT_FALSE(ReadSizedFile(QStringLiteral("/dev/zero"), bound, content));
-    EXPECT_FALSE(ReadSizedFile(QString(), bound, content));
+    EXPECT_FALSE(ReadWholeFile(plan(QStringLiteral("missing")), bound, content));
+    EXPECT_FALSE(ReadWholeFile(dir(QStringLiteral("plans")), bound, content));
+    EXPECT_FALSE(ReadWholeFile(QStringLiteral("/dev/zero"), bound, content));
+    EXPECT_FALSE(ReadWholeFile(QString(), bound, content));
 }
 
 } // namespace
