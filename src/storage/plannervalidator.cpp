@@ -23,6 +23,8 @@ QString TextProblem(const QString &s, int rules, int maxLength)
         return QStringLiteral("holds a line break");
     if ((rules & NoSeparator) && s.contains(Separator))
         return QStringLiteral("holds the field separator \u00FE");
+    if ((rules & NoEscapeBytes) && (s.contains(QChar(0x0B)) || s.contains(QChar(0x0E))))
+        return QStringLiteral("holds control character 0B or 0E, which the layout uses for line breaks");
     if ((rules & StartsLine) && s.startsWith(LabelStart))
         return QStringLiteral("starts with \u00FE\u00FE\u00FE, which marks a label line");
     if (maxLength >= 0 && TrimSpaces(s).size() > maxLength)
@@ -80,9 +82,7 @@ QString PlannerProblem(const Planner &p)
         const Note &n = p.notes[i];
         if (n.row < 0 || n.row >= p.gridDataRows.size() || n.column < 0 || n.column >= p.columnCount())
             return at("notes", i) + QStringLiteral(": lies off the grid");
-        if (n.text.contains(QChar(0x0B)) || n.text.contains(QChar(0x0E)))
-            return at("notes", i) + QStringLiteral(".text: holds control character 0B or 0E, which the layout uses for line breaks");
-        if (first(check(at("notes", i) + QStringLiteral(".text"), n.text, AnyLines)))
+        if (first(check(at("notes", i) + QStringLiteral(".text"), n.text, NoEscapeBytes, MaxNoteLength)))
             return problem;
     }
     return {};
