@@ -75,6 +75,12 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     white.setColor(QPalette::Window, Qt::white);
     lblButton->setPalette(white);
     lblButton->setToolTip(QStringLiteral("Shows the icon for this grid cell"));
+    // A cell without a symbol leaves the place empty rather than moving the note up.
+    for (QLabel *box : {imgButton, lblButton}) {
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+    }
     lblButtonDesc = new QLabel(this);
     lblButtonDesc->setToolTip(QStringLiteral("Shows the type of grid cell"));
     txtInfo = new QPlainTextEdit(this);
@@ -97,10 +103,12 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
 
-    auto *symbol = new QHBoxLayout;
-    symbol->addWidget(imgButton);
-    symbol->addWidget(lblButton);
-    symbol->addWidget(lblButtonDesc, 1);
+    // The white box lies under the picture, in the same place.
+    auto *symbol = new QGridLayout;
+    symbol->addWidget(lblButton, 0, 0);
+    symbol->addWidget(imgButton, 0, 0);
+    symbol->addWidget(lblButtonDesc, 0, 1);
+    symbol->setColumnStretch(1, 1);
     auto *number = new QHBoxLayout;
     number->addWidget(lblNumber);
     number->addWidget(spnNote);

@@ -28,15 +28,7 @@ void LabelNoteCommands::editButton(int index)
 
 void LabelNoteCommands::ColouredLabels()
 {
-    Context &c = m_parts.context;
-    if (!c.state.updateable)
-        return;
-    m_parts.hideFloatingToolbars();
-    c.state.dialogMode = QStringLiteral("C");
-    frmColours window(c, m_parts.pictures, QLatin1Char('C'), m_parts.window);
-    connect(&window, &frmColours::helpRequested, this, [this](int topic) { m_parts.showHelp(topic); });
-    showModal(window);
-    if (window.result() == QDialog::Accepted) {
+    if (showColours(QLatin1Char('C'))) {
         refreshLabelCaptions();
         SaveAfterChange(m_parts.session);
     }
@@ -45,20 +37,27 @@ void LabelNoteCommands::ColouredLabels()
 
 void LabelNoteCommands::Meetings()
 {
-    Context &c = m_parts.context;
-    if (!c.state.updateable)
-        return;
-    m_parts.hideFloatingToolbars();
-    c.state.dialogMode = QStringLiteral("M");
-    frmColours window(c, m_parts.pictures, QLatin1Char('M'), m_parts.window);
-    connect(&window, &frmColours::helpRequested, this, [this](int topic) { m_parts.showHelp(topic); });
-    connect(&window, &frmColours::gridChanged, this, [this] { m_parts.view.repaintCells({}); });
-    showModal(window);
-    if (c.state.dialogMode != QLatin1String("X")) {
+    // Only Cancel (and the close box, which acts as Cancel) leaves the
+    // toolbar and menu as they were.
+    if (showColours(QLatin1Char('M'))) {
         refreshMeetings();
         SaveAfterChange(m_parts.session);
     }
     m_parts.restoreFloatingToolbars();
+}
+
+bool LabelNoteCommands::showColours(QChar mode)
+{
+    Context &c = m_parts.context;
+    m_parts.hideFloatingToolbars();
+    if (!c.state.updateable)
+        return false;
+    c.state.dialogMode = QString(mode);
+    frmColours window(c, m_parts.pictures, mode, m_parts.window);
+    connect(&window, &frmColours::helpRequested, this, [this](int topic) { m_parts.showHelp(topic); });
+    connect(&window, &frmColours::gridChanged, this, [this] { m_parts.view.repaintCells({}); });
+    showModal(window);
+    return window.result() == QDialog::Accepted;   // Cancel also left "X" in DialogMode
 }
 
 void LabelNoteCommands::refreshLabelCaptions()

@@ -53,6 +53,9 @@ public:
     std::function<void(QDialog &)> showModal;
 
 private:
+    // Hides the floating toolbars and shows the list window; false when it
+    // was cancelled (or the planner is read-only). The caller restores them.
+    bool showColours(QChar mode);
     void noteChanged(int row, int column);
     void refreshLabelCaptions();
     void refreshMeetings();

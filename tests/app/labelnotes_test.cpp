@@ -241,6 +241,43 @@ TEST_F(LabelNoteTest, DoubleClickOnAnEmptyCellAddsANoteWithItsMark)
     EXPECT_TRUE(planner().notes.isEmpty());
 }
 
+TEST_F(LabelNoteTest, SymbolPicturesIncludeNotAvailableAndNoneForAnEmptyCell)
+{
+    open([](Planner &p) { p.gridDataRows[3][1] = '-'; });
+    onWindow<frmInfo>([](frmInfo &w) {
+        EXPECT_FALSE(w.imgButton->isHidden());
+        EXPECT_FALSE(w.imgButton->pixmap().isNull());
+        EXPECT_TRUE(w.lblButton->isHidden());
+        EXPECT_EQ(w.lblButtonDesc->text(), QStringLiteral("Not available on this date"));
+        w.cmdCancel->click();
+    });
+    emit window->view()->cellDoubleClicked(3, 1);
+    onWindow<frmInfo>([](frmInfo &w) {
+        EXPECT_TRUE(w.imgButton->isHidden());
+        EXPECT_TRUE(w.lblButton->isHidden());
+        EXPECT_EQ(w.lblButtonDesc->text(), QString());
+        w.cmdCancel->click();
+    });
+    emit window->view()->cellDoubleClicked(3, 2);
+    EXPECT_EQ(windowsShown, 2);
+    EXPECT_TRUE(planner().notes.isEmpty());
+}
+
+TEST_F(LabelNoteTest, TenMeetingsLeaveNoHelpText)
+{
+    open([](Planner &p) {
+        for (char c = 'a'; c < 'k'; ++c)
+            p.meetings.append({c, QStringLiteral("Meeting %1").arg(QLatin1Char(c))});
+    });
+    onWindow<frmColours>([](frmColours &w) {
+        EXPECT_EQ(w.lblMeetingsHelp->text(), QString());
+        EXPECT_EQ(w.meetingRows().newLetters(), QByteArray("abcdefghij"));
+        w.cmdCancel->click();
+    });
+    window->menus().mnuEditMeetings->trigger();
+    EXPECT_EQ(windowsShown, 1);
+}
+
 TEST_F(LabelNoteTest, DoubleClickOnASpareRowDoesNothing)
 {
     open();
