@@ -15,6 +15,7 @@
 #include "frmabout.h"
 #include "gridcontrol.h"
 #include "keycommands.h"
+#include "labelnotecommands.h"
 #include "maintoolbars.h"
 #include "opening.h"
 #include "placement.h"
@@ -113,6 +114,14 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     connect(&m_timAutoSave, &QTimer::timeout, this, &frmYearwall::autoSaveTick);
     connect(&m_timUpdateable, &QTimer::timeout, this, &frmYearwall::sharePollTick);
     createToolbars();
+
+    m_labelNotes = new LabelNoteCommands({m_context, m_session, m_pictures, *m_view, m_menus, m_toolbars, m_undo,
+                                          [this] { HideFloatingToolbars(); }, [this] { RestoreFloatingToolbars(); },
+                                          [this](int topic) { ShowHelp(topic); }, this},
+                                         this);
+    connect(m_view, &PlannerView::cellDoubleClicked, m_labelNotes, &LabelNoteCommands::CellNote);
+    if (m_toolbars)
+        connect(m_toolbars, &MainToolbars::editClicked, m_labelNotes, &LabelNoteCommands::editButton);
 }
 
 frmYearwall::~frmYearwall()
@@ -243,6 +252,9 @@ void frmYearwall::connectMenus()
     for (QAction *item : m.mnuRecentFile)
         connect(item, &QAction::triggered, this, [this, item] { OpenPath(item->data().toString(), false); });
 
+    connect(m.mnuFileReadNotes, &QAction::triggered, this, [this] { m_labelNotes->ReadNotes(); });
+    connect(m.mnuEditColouredLabels, &QAction::triggered, this, [this] { m_labelNotes->ColouredLabels(); });
+    connect(m.mnuEditMeetings, &QAction::triggered, this, [this] { m_labelNotes->Meetings(); });
     connect(m.mnuEditBankHoliday, &QAction::triggered, this, &frmYearwall::RemoveBankHoliday);
 
     const std::pair<QAction *, yw::Move> moves[] = {
@@ -760,21 +772,20 @@ void frmYearwall::MenuItemsDisable()
 void frmYearwall::MenuItemsEnable()
 {
     CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
-    // Backup options and the name-line, label and meeting windows are not
-    // part of this program yet; the quick backup is.
+    // Backup options and the name-line windows are not part of this program
+    // yet; the quick backup and the label and meeting windows are.
     state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
     state.basicNew = state.basicPrint = false;
-    for (bool &button : state.editButtons)
-        button = false;
+    for (int i = 0; i < 4; ++i)
+        state.editButtons[i] = false;
     m_menus.apply(state);
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
     // Commands whose windows are not part of this program yet stay disabled
     // rather than pretending to work.
-    for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup, m_menus.mnuFileReadNotes,
+    for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup,
                            m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint, m_menus.mnuEditAddName,
                            m_menus.mnuEditDeleteName, m_menus.mnuEditChangeName, m_menus.mnuEditMoveName,
-                           m_menus.mnuEditColouredLabels, m_menus.mnuEditMeetings,
                            m_menus.mnuOptionsDateRange, m_menus.mnuOptionsFile})
         later->setEnabled(false);
     updateUndoState();

@@ -22,6 +22,7 @@
 
 namespace yw {
 
+class LabelNoteCommands;
 class MainToolbars;
 class PlannerView;
 class frmStatus;
@@ -61,6 +62,7 @@ public:
     PlannerView *view() { return m_view; }
     MainMenus &menus() { return m_menus; }
     MainToolbars *toolbars() { return m_toolbars; }
+    LabelNoteCommands *labelNotes() { return m_labelNotes; }
     const UndoBuffer &undoBuffer() const { return m_undo; }
     QString panelText(int panel) const;
 
@@ -149,6 +151,7 @@ private:
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
+    LabelNoteCommands *m_labelNotes = nullptr;
     StatusPanel *m_panels[3] = {};
     QLabel *m_readOnlyPanel = nullptr;
     QTimer m_timAutoSave;

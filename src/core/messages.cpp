@@ -156,6 +156,8 @@ const Entry Catalogue[] = {
      "or click 'Cancel' and restore YEARWALL.INI from backup before retrying."},
     {47, "Default planner file", B::YesNoCancel, I::Question, false, ""},
     {49, "", B::YesNoCancel, I::Question, false, "Do you want to save changes to this planner?"},
+    {50, "Text not accepted", B::OK, I::Warning, true,
+     "The " ARG ", so it cannot be stored in the planner file. Please change it and try again."},
     // Holding planners safely between users and programs.
     {101, "Save As", B::OK, I::Warning, true,
      "The planner file " ARG " is in use by another program, which holds it for writing, so it cannot "

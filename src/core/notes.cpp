@@ -45,15 +45,30 @@ int MovedRow(int row, int a, int b)
 
 } // namespace
 
+qsizetype FindNote(const Planner &planner, int row, int column)
+{
+    for (qsizetype i = 0; i < planner.notes.size(); ++i)
+        if (planner.notes.at(i).row == row && planner.notes.at(i).column == column)
+            return i;
+    return -1;
+}
+
+qsizetype InsertNote(Planner &planner, const Note &note)
+{
+    qsizetype at = planner.notes.size();
+    while (at > 0 && SortsBefore(note, planner.notes.at(at - 1)))
+        --at;
+    planner.notes.insert(at, note);
+    return at;
+}
+
 bool DeleteNote(Planner &planner, int row, int column)
 {
-    for (qsizetype i = 0; i < planner.notes.size(); ++i) {
-        if (planner.notes.at(i).row == row && planner.notes.at(i).column == column) {
-            planner.notes.removeAt(i);
-            return true;
-        }
-    }
-    return false;
+    const qsizetype at = FindNote(planner, row, column);
+    if (at < 0)
+        return false;
+    planner.notes.removeAt(at);
+    return true;
 }
 
 int AdjustNotes(Planner &planner, char mode, int a, int b)

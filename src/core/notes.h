@@ -6,6 +6,14 @@
 
 namespace yw {
 
+// The position of the first note on (row, column), or -1 when it has none.
+qsizetype FindNote(const Planner &planner, int row, int column);
+
+// Inserts the note at its place in the order: after the last note (searching
+// from the end) whose column is smaller, or equal with a row not greater; at
+// the front when there is none. Returns its position.
+qsizetype InsertNote(Planner &planner, const Note &note);
+
 // Removes the first note on (row, column); the later notes move up one place.
 // Returns whether a note was removed: the caller then saves the change
 // (SaveAfterChange).

@@ -22,7 +22,7 @@ enum class PictureId : quint8 {
     ToolExit, ToolNew, ToolOpen, ToolSave, ToolBackup, ToolBackupFloppy, ToolBackupDrive,
     ToolPrint, ToolPrintOptions, ToolLeft, ToolUp, ToolHome, ToolDown, ToolRight,
     ToolPlanner, ToolEdit,
-    ToolBankHoliday, ToolBlank, ToolUndo,
+    ToolBankHoliday, ToolBlank, ToolUndo, ToolNotAvailable,
     ToolAddName, ToolDeleteName, ToolChangeName, ToolMoveName, ToolLabels, ToolMeetings,
     Swatch0, Swatch9 = Swatch0 + 9,              // label colours as toolbar buttons
     Count

@@ -90,6 +90,7 @@ PictureStore::PictureStore()
     add(PictureList::SymbolsMisc, PictureId::ToolBankHoliday, QStringLiteral("BankHol"));
     add(PictureList::SymbolsMisc, PictureId::ToolBlank, QStringLiteral("Blank"));
     add(PictureList::SymbolsMisc, PictureId::ToolUndo, QStringLiteral("UnDo"));
+    add(PictureList::SymbolsMisc, PictureId::ToolNotAvailable, QStringLiteral("NotAv"));
 
     const char *basicKeys[] = {"Exit", "New", "Open", "Save", "Backup", "BackupA", "BackupC", "Print",
                                "PrintOpt", "Left", "Up", "Home", "Down", "Right", "Planner", "Edit"};

@@ -160,6 +160,12 @@ void paintTool(QPainter &p, PictureId id)
         p.drawLine(QPointF(16, 4), QPointF(4, 16));
         break;
     case PictureId::ToolUndo: undoArrow(p); break;
+    case PictureId::ToolNotAvailable:
+        DrawChequer(p, QRectF(2, 2, 16, 16), QColor(0x80, 0x80, 0x80), Qt::white);
+        p.setPen(DesignPen(QColor(0x40, 0x40, 0x40), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.5, 2.5, 15, 15));
+        break;
     case PictureId::ToolAddName:
     case PictureId::ToolDeleteName:
         DrawListPage(p, QRectF(1.5, 1.5, 12, 16));

@@ -91,11 +91,8 @@ void checkNotes(Checker &c, const Planner &p)
         const Note &n = p.notes[i];
         if (n.row < 0 || n.row >= 2LL * p.nameCount() || n.column < 0 || n.column >= p.columnCount())
             c.fail(at("notes", i), QStringLiteral("lies off the grid"));
-        else if (n.text.contains(QChar(0x0B)) || n.text.contains(QChar(0x0E)))
-            c.fail(at("notes", i) + QStringLiteral(".text"),
-                   QStringLiteral("holds control character 0B or 0E, which the layout uses for line breaks"));
         else
-            c.text(at("notes", i) + QStringLiteral(".text"), n.text, AnyLines);
+            c.text(at("notes", i) + QStringLiteral(".text"), n.text, NoEscapeBytes, MaxNoteLength);
     }
 }
 
@@ -111,6 +108,8 @@ QString TextProblem(const QString &s, int rules, int maxLength)
         return QStringLiteral("holds a line feed");
     if ((rules & NoSeparator) && s.contains(Separator))
         return QStringLiteral("holds the field separator \u00FE");
+    if ((rules & NoEscapeBytes) && (s.contains(QChar(0x0B)) || s.contains(QChar(0x0E))))
+        return QStringLiteral("holds control character 0B or 0E, which the layout uses for line breaks");
     if ((rules & StartsLine) && s.startsWith(LabelStart))
         return QStringLiteral("starts with \u00FE\u00FE\u00FE, which marks a label line");
     if (maxLength >= 0 && TrimSpaces(s).size() > maxLength)

@@ -18,9 +18,14 @@ enum TextRule {
     NoSeparator = 2,     // no field separator þ
     StartsLine = 4,      // stands first on its line: must not begin with þþþ
     NoLineFeed = 8,      // no LF, where the reader ends a line (a lone CR stays in the value)
+    NoEscapeBytes = 16,  // no bytes 0B or 0E: the layout writes line breaks as them
 };
 // A field followed by others on its line.
 constexpr int FieldRules = OneLine | NoSeparator;
+
+// The longest note text the layout keeps: a note is one line of the file,
+// and the reader and printouts are built for lines of this size.
+constexpr int MaxNoteLength = 32000;
 
 // Why text cannot be stored under rules (and, when maxLength >= 0, within
 // maxLength characters once trimmed of spaces), or an empty string when it can.

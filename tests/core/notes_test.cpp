@@ -95,4 +95,51 @@ TEST(AdjustNotes, MoveInPlaceAndUnknownModeChangeNothing)
     EXPECT_EQ(p.notes, before.notes);
 }
 
+// A new note goes after the last note sorting before or level with it.
+struct InsertCase {
+    const char *name;
+    std::vector<Cell> before;
+    Cell added;
+    qsizetype at;
+};
+
+void PrintTo(const InsertCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+
+class InsertNoteTest : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertNoteTest, KeepsTheOrderOfColumnThenRow)
+{
+    const InsertCase &c = GetParam();
+    Planner p;
+    for (const Cell &cell : c.before)
+        p.notes.append({cell.row, cell.column, QStringLiteral("old")});
+    EXPECT_EQ(InsertNote(p, {c.added.row, c.added.column, QStringLiteral("new")}), c.at);
+    EXPECT_EQ(p.notes.at(c.at).text, QStringLiteral("new"));
+    std::vector<Cell> expected = c.before;
+    expected.insert(expected.begin() + c.at, c.added);
+    EXPECT_EQ(Cells(p), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, InsertNoteTest,
+    ::testing::Values(
+        InsertCase{"BetweenTwoRowsOfOneColumn", {{3, 4}, {3, 8}, {5, 0}}, {3, 6}, 1},
+        InsertCase{"IntoAnEmptyList", {}, {2, 2}, 0},
+        InsertCase{"BeforeEveryNote", {{3, 4}, {5, 0}}, {1, 9}, 0},
+        InsertCase{"AfterEveryNote", {{3, 4}, {5, 0}}, {7, 0}, 2},
+        InsertCase{"EarlierRowOfTheFirstColumn", {{3, 4}, {3, 8}}, {3, 1}, 0},
+        InsertCase{"AfterANoteOnTheSameCell", {{3, 4}, {3, 8}}, {3, 4}, 1}),
+    [](const ::testing::TestParamInfo<InsertCase> &info) { return std::string(info.param.name); });
+
+TEST(FindNote, FindsTheFirstNoteOfTheCellOnly)
+{
+    const Planner p = WithNotes({{0, 1}, {2, 3}, {2, 3}});
+    EXPECT_EQ(FindNote(p, 3, 2), 1);
+    EXPECT_EQ(FindNote(p, 2, 3), -1);
+}
+
 } // namespace

@@ -21,7 +21,7 @@ enum class PictureList : quint8 {
     Symbols,        // toolbar: 1..15 "A".."O"
     Meetings,       // toolbar: 1 "=", 2..27 "a".."z"
     Colours,        // toolbar: 1..10 the label colours
-    SymbolsMisc,    // toolbar: "BankHol", "Blank", "UnDo"
+    SymbolsMisc,    // toolbar: "BankHol", "Blank", "UnDo", "NotAv"
     ToolbarBasic,   // toolbar: "Exit" .. "Edit", 16 pictures
     ToolbarEdit,    // toolbar: 1..6 the name and list editing pictures
 };
