@@ -6,6 +6,7 @@
 #include "helpviewer.h"
 #include "commandrules.h"
 #include "mainmenus.h"
+#include "namecommands.h"
 #include "pictures.h"
 #include "planner.h"
 #include "qtfilechooser.h"
@@ -61,6 +62,7 @@ public:
     PlannerView *view() { return m_view; }
     MainMenus &menus() { return m_menus; }
     MainToolbars *toolbars() { return m_toolbars; }
+    NameCommands &names() { return *m_names; }
     const UndoBuffer &undoBuffer() const { return m_undo; }
     QString panelText(int panel) const;
 
@@ -140,6 +142,7 @@ private:
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
+    std::unique_ptr<NameCommands> m_names;
     StatusPanel *m_panels[3] = {};
     QTimer m_timAutoSave;
     QTimer m_timUpdateable;
