@@ -6,7 +6,10 @@ namespace {
 
 MoveRowText RowOf(const NameLine &line)
 {
-    return {EscapeAmpersand(line.group.trimmed()), line.initials.trimmed(), line.name.trimmed()};
+    // A group heading shows its group in the name column, as the names grid does.
+    const QString name = line.isGroupHeading() ? QStringLiteral("(") + line.group.trimmed() + QLatin1Char(')')
+                                               : line.name.trimmed();
+    return {EscapeAmpersand(line.group.trimmed()), line.initials.trimmed(), name};
 }
 
 } // namespace
