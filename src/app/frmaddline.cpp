@@ -402,7 +402,7 @@ void frmAddLine::changeType(int i)
     optStatus[i]->setText(*answer);
 }
 
-std::optional<NameLineVerdict> frmAddLine::validate()
+std::optional<AcceptedNameLine> frmAddLine::validate()
 {
     NameLineEntry entry;
     entry.group = cmbGroup->currentText();
@@ -421,37 +421,32 @@ std::optional<NameLineVerdict> frmAddLine::validate()
         if (optStatus[i]->isChecked())
             entry.type = i;
     entry.datesChanged = m_datesChanged;
-    return AcceptNameLine(entry, m_mode, m_calendar, m_messenger, m_clock);
+    const NameLineVerdict verdict = AcceptNameLine(entry, m_mode, m_calendar, m_messenger, m_clock);
+    if (verdict.outcome == NameLineVerdict::Cancel)
+        reject();   // an empty add closes the window as Cancel does
+    if (verdict.outcome != NameLineVerdict::Accepted)
+        return std::nullopt;
+    return AcceptedNameLine{verdict.line, m_datesChanged, verdict.startPosition, verdict.finishPosition};
 }
 
 void frmAddLine::ok()
 {
-    const std::optional<NameLineVerdict> verdict = validate();
-    if (verdict->outcome == NameLineVerdict::Cancel) {
-        reject();
-        return;
-    }
-    if (verdict->outcome != NameLineVerdict::Accepted)
-        return;
-    m_accepted = AcceptedNameLine{verdict->line, m_datesChanged, verdict->startPosition, verdict->finishPosition};
-    accept();
+    m_accepted = validate();
+    if (m_accepted)
+        accept();
 }
 
 void frmAddLine::another()
 {
-    const std::optional<NameLineVerdict> verdict = validate();
-    if (verdict->outcome == NameLineVerdict::Cancel) {
-        reject();
-        return;
-    }
-    if (verdict->outcome != NameLineVerdict::Accepted)
+    const std::optional<AcceptedNameLine> accepted = validate();
+    if (!accepted)
         return;
     m_mode = 'A';
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (applyLine)
-        applyLine({verdict->line, m_datesChanged, verdict->startPosition, verdict->finishPosition});
+        applyLine(*accepted);
     QApplication::restoreOverrideCursor();
-    const QString group = verdict->line.group.trimmed();
+    const QString group = accepted->line.group.trimmed();
     if (cmbGroup->findText(group, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         cmbGroup->addItem(group);
     const QString groupText = cmbGroup->currentText();

@@ -87,7 +87,8 @@ private:
     void showStoredDate(int i);
     void setDateControlsEnabled(bool enabled);
     void focusOK();
-    std::optional<NameLineVerdict> validate();
+    // The line OK or Another accepts, or nothing when the window stays or closed.
+    std::optional<AcceptedNameLine> validate();
     void ok();
     void another();
     void placeCalendar();

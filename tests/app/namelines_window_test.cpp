@@ -4,6 +4,7 @@
 #include "frmaddline.h"
 #include "frmmove.h"
 #include "gridcontrol.h"
+#include "maintoolbars.h"
 #include "monthcalendar.h"
 #include "plannerview.h"
 #include "windowfixture.h"
@@ -333,6 +334,26 @@ TEST_F(NameLineWindowTest, APlannerHeldByAnotherProgramOpensNoNameWindow)
     EXPECT_TRUE(otherMessenger.shown.isEmpty());
     EXPECT_EQ(other.planner().nameCount(), 2);
     EXPECT_FALSE(other.menus().mnuEditAddName->isEnabled());
+}
+
+TEST_F(NameLineWindowTest, EditingToolbarButtonsOneToFourRunTheNameCommands)
+{
+    ScriptedWindow &w = open(2);
+    ASSERT_NE(w.toolbars(), nullptr);
+    for (int button = 1; button <= 4; ++button)
+        EXPECT_TRUE(w.toolbars()->isButtonEnabled(MainToolbars::Toolbar::Edit, button)) << button;
+    QStringList opened;
+    drive = [&](QDialog &d) {
+        opened << d.windowTitle();
+        d.reject();
+    };
+    messenger.answers = {AnswerNo};
+    for (int button = 1; button <= 4; ++button)
+        emit w.toolbars()->editClicked(button);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("Yearwall (Add Line)"), QStringLiteral("Yearwall (Change Line)"),
+                                   QStringLiteral("Yearwall (Move Line)")}));
+    EXPECT_EQ(messenger.numbers(), QList<int>{10});
+    EXPECT_EQ(w.planner().nameCount(), 2);
 }
 
 // ---- The name line window on its own ----
