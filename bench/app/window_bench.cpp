@@ -5,6 +5,7 @@
 #include "fixedclock.h"
 #include "frmyearwall.h"
 #include "gridcontrol.h"
+#include "namelines.h"
 #include "plannerfile.h"
 #include "plannerview.h"
 #include "scriptedfilechooser.h"
@@ -147,5 +148,72 @@ void BM_ScrollStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// The wall chart after a name line was added after line 1, deleted again, or
+// moved from the top to the bottom: the grids follow and repaint (the
+// planner's own change is left out of the timing).
+void RepaintGrids(PlannerView *view)
+{
+    view->Grid->viewport()->repaint();
+    view->GridTop->viewport()->repaint();
+    view->GridSide->viewport()->repaint();
+}
+
+// A line added after line 1 and deleted again; only the grids' part of the
+// step named by `timeAdd` is timed.
+void AddAndDeleteLine(benchmark::State &state, bool timeAdd)
+{
+    auto window = FullScreenWindow();
+    PlannerView *view = window->view();
+    Planner &planner = window->planner();
+    const NameLine line = NameLine::make(QStringLiteral("Group 0"), QStringLiteral("New"), QStringLiteral("N"),
+                                         QStringLiteral("1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        InsertNameLine(planner, 1, line);
+        if (timeAdd)
+            state.ResumeTiming();
+        view->nameLineInserted(1);
+        RepaintGrids(view);
+        if (timeAdd)
+            state.PauseTiming();
+        DeleteNameLine(planner, 1);
+        if (!timeAdd)
+            state.ResumeTiming();
+        view->nameLineRemoved(1);
+        RepaintGrids(view);
+        if (timeAdd)
+            state.ResumeTiming();
+    }
+}
+
+void BM_GridsAfterNameLineAdded(benchmark::State &state)
+{
+    AddAndDeleteLine(state, true);
+}
+BENCHMARK(BM_GridsAfterNameLineAdded)->Unit(benchmark::kMillisecond);
+
+void BM_GridsAfterNameLineDeleted(benchmark::State &state)
+{
+    AddAndDeleteLine(state, false);
+}
+BENCHMARK(BM_GridsAfterNameLineDeleted)->Unit(benchmark::kMillisecond);
+
+void BM_GridsAfterLine1MovedToLine500(benchmark::State &state)
+{
+    auto window = FullScreenWindow();
+    PlannerView *view = window->view();
+    Planner &planner = window->planner();
+    bool down = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        down ? MoveNameLine(planner, 0, 499) : MoveNameLine(planner, 499, 0);
+        state.ResumeTiming();
+        view->nameLineMoved(down ? 499 : 0);
+        RepaintGrids(view);
+        down = !down;
+    }
+}
+BENCHMARK(BM_GridsAfterLine1MovedToLine500)->Unit(benchmark::kMillisecond);
 
 } // namespace

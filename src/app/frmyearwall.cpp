@@ -91,6 +91,15 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     connect(m_view, &PlannerView::viewChanged, this, &frmYearwall::UpdateStatusBar);
     connect(m_view, &PlannerView::selectionReport, this, [this](const QString &text) { m_panels[2]->setText(text); });
     connect(m_view->picCapture, &CaptureBox::keyPressed, this, &frmYearwall::handleKey);
+    m_names = std::make_unique<NameCommands>(m_context, *m_view, this, NameCommandHooks{
+        [this] { MenuItemsEnable(); }, [this] { UpdateStatusBar(); },
+        [this] { m_undo.ResetUndo(); updateUndoState(); }, [this] { SaveAfterChange(m_session); },
+        [this] { HideFloatingToolbars(); }, [this] { RestoreFloatingToolbars(); },
+        [this](bool busy) { setBusy(busy); }, [this](int topic) { ShowHelp(topic); }});
+    connect(m_view, &PlannerView::nameDoubleClicked, this, [this] {
+        if (m_state.updateable && m_planner.nameCount() > 0)
+            m_names->ShowNameLineDialog('C');
+    });
 
     statusBar()->setToolTip(QStringLiteral("Shows information about selected grid items"));
     for (int i = 0; i < 3; ++i) {
@@ -178,6 +187,15 @@ void frmYearwall::createToolbars()
     connect(m_toolbars, &MainToolbars::dockedHeightChanged, this, [this] { placeCentralView(); });
     connect(m_toolbars, &MainToolbars::basicClicked, this, &frmYearwall::basicClick);
     connect(m_toolbars, &MainToolbars::plannerClicked, this, [this](int n) { ApplySymbol(n - 1); });
+    connect(m_toolbars, &MainToolbars::editClicked, this, [this](int n) {
+        switch (n) {
+        case 1: m_names->ShowNameLineDialog('A'); break;
+        case 2: m_names->DeleteNameLine(); break;
+        case 3: m_names->ShowNameLineDialog('C'); break;
+        case 4: m_names->MoveNameLine(); break;
+        default: break;
+        }
+    });
     connect(m_toolbars, &MainToolbars::keyDown, this, [this](int keyCode, int shift) {
         const auto [key, modifiers] = QtKeyOfKeyCode(keyCode, shift);
         handleKey(key, modifiers, nullptr);
@@ -255,6 +273,10 @@ void frmYearwall::connectMenus()
     connect(m.mnuFileReadNotes, &QAction::triggered, this, [this] { m_labelNotes->ReadNotes(); });
     connect(m.mnuEditColouredLabels, &QAction::triggered, this, [this] { m_labelNotes->ColouredLabels(); });
     connect(m.mnuEditMeetings, &QAction::triggered, this, [this] { m_labelNotes->Meetings(); });
+    connect(m.mnuEditAddName, &QAction::triggered, this, [this] { m_names->ShowNameLineDialog('A'); });
+    connect(m.mnuEditDeleteName, &QAction::triggered, this, [this] { m_names->DeleteNameLine(); });
+    connect(m.mnuEditChangeName, &QAction::triggered, this, [this] { m_names->ShowNameLineDialog('C'); });
+    connect(m.mnuEditMoveName, &QAction::triggered, this, [this] { m_names->MoveNameLine(); });
     connect(m.mnuEditBankHoliday, &QAction::triggered, this, &frmYearwall::RemoveBankHoliday);
 
     const std::pair<QAction *, yw::Move> moves[] = {
@@ -407,7 +429,7 @@ bool frmYearwall::askEmptyFile(int *choice, QString *source)
     frmEmptyFile window(recentListItems(), [this] {
         const QString chosen = ShowFileDialog(m_context, OpenPlannerDialog);
         return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
-    }, false /* the add-name window is not part of this program yet */, this);
+    }, true, this);
     QObject::connect(&window, &frmEmptyFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
     if (window.exec() != QDialog::Accepted)
         return false;
@@ -426,6 +448,7 @@ void frmYearwall::showEmptyFileWindow()
         return;   // closed without OK: left empty
     if (choice == frmEmptyFile::AddSomeNow) {
         m_state.dialogMode = QStringLiteral("A");
+        m_names->ShowNameLineDialog('A');
         return;
     }
     if (choice != frmEmptyFile::CopyNames || source.isEmpty())
@@ -772,20 +795,16 @@ void frmYearwall::MenuItemsDisable()
 void frmYearwall::MenuItemsEnable()
 {
     CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
-    // Backup options and the name-line windows are not part of this program
-    // yet; the quick backup and the label and meeting windows are.
+    // Backup options are not part of this program yet; the quick backup is.
     state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
     state.basicNew = state.basicPrint = false;
-    for (int i = 0; i < 4; ++i)
-        state.editButtons[i] = false;
     m_menus.apply(state);
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
     // Commands whose windows are not part of this program yet stay disabled
     // rather than pretending to work.
     for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup,
-                           m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint, m_menus.mnuEditAddName,
-                           m_menus.mnuEditDeleteName, m_menus.mnuEditChangeName, m_menus.mnuEditMoveName,
+                           m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint,
                            m_menus.mnuOptionsDateRange, m_menus.mnuOptionsFile})
         later->setEnabled(false);
     updateUndoState();

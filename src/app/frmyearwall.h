@@ -6,6 +6,7 @@
 #include "helpviewer.h"
 #include "commandrules.h"
 #include "mainmenus.h"
+#include "namecommands.h"
 #include "pictures.h"
 #include "planner.h"
 #include "qtfilechooser.h"
@@ -63,6 +64,7 @@ public:
     MainMenus &menus() { return m_menus; }
     MainToolbars *toolbars() { return m_toolbars; }
     LabelNoteCommands *labelNotes() { return m_labelNotes; }
+    NameCommands &names() { return *m_names; }
     const UndoBuffer &undoBuffer() const { return m_undo; }
     QString panelText(int panel) const;
 
@@ -152,6 +154,7 @@ private:
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
     LabelNoteCommands *m_labelNotes = nullptr;
+    std::unique_ptr<NameCommands> m_names;
     StatusPanel *m_panels[3] = {};
     QLabel *m_readOnlyPanel = nullptr;
     QTimer m_timAutoSave;

@@ -317,8 +317,6 @@ void PlannerView::InsertNameRows(int k)
         Grid->setColWidth(-1, CellWidth * Twips);
         formatNameColumns();
     }
-    m_planner.gridDataRows.append(QByteArray(m_planner.columnCount(), CellCode::Empty));
-    m_planner.gridDataRows.append(QByteArray(m_planner.columnCount(), CellCode::Empty));
 }
 
 void PlannerView::BlankGridDataRows()

@@ -70,11 +70,24 @@ public:
     void DrawAllCells(const std::function<void(int)> &progress = {});
     void UpdateNamesVisible(bool keepInView);
     void HighlightCurrentName();
+    // A names-grid row and two cell-grid rows for name line k (the planner's
+    // own rows are the caller's).
     void InsertNameRows(int k);
     void BlankGridDataRows();
     void applyShowInits();      // column widths and label caption for ShowInits
     // Lays the grids out for the view's size (the window's Resize handler).
     void layoutGrids();
+
+    // After the planner's name lines changed (lines, rows and notes already
+    // in place): the grids follow, line k or `to` becomes current and in view.
+    void nameLineInserted(int k);
+    void nameLineChanged(int k);
+    void nameLineRemoved(int k);
+    void nameLineMoved(int to);
+    // Scrolls line k to the top of the names grid when it is out of view.
+    void bringNameIntoView(int k);
+    // The names grid's current-row handling (highlight and status bar).
+    void currentRowHandling() { sideRowColChange(); }
 
     int GridSideNamesVisible() const { return m_namesVisible; }
     int SavedTopRow() const { return m_savedTopRow; }
