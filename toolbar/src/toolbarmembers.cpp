@@ -48,7 +48,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
         const InfoResult info = m_model.toolbarAllButtonInfo(a[0].toInt(), a[1].toInt());
         return info.error ? fail(info.error) : value(info.value);
     }
-    case DispId::ToolbarShowAbout: showAboutBox(m_window ? m_window.data() : m_host.data()); break;
+    case DispId::ToolbarShowAbout: runAboutBox(); break;
     case DispId::TempHideToolbar:
         if (isWindowMode()) {
             m_savedVisible = !m_window->isHidden();
@@ -169,14 +169,28 @@ bool ToolbarControl::runCustomiseDialog()
         current.append({pictureImage(e.buttonPicture, e.pictureFile, pictureSize), e.description, e.buttonIndex});
 
     const QPointer<ToolbarControl> alive(this);
-    CustomiseDialog dialog(CustomiseModel(all, current), m_window ? m_window.data() : m_host.data());
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (!alive || !confirmed)
+    const QPointer<CustomiseDialog> dialog = new CustomiseDialog(CustomiseModel(all, current), dialogParent());
+    m_customise = dialog.data();
+    const bool confirmed = dialog->exec() == QDialog::Accepted;
+    if (!alive || !dialog)
+        return false;   // the control or the dialog ended while it was open
+    const QList<qint32> indices = dialog->model().buttonIndices();
+    dialog->deleteLater();
+    if (!confirmed)
         return false;
-    m_model.rebuildToolbar(dialog.model().buttonIndices());
+    m_model.rebuildToolbar(indices);
     refreshToolbar();
     raiseEvent(EventId::ToolbarChanged);
     return true;
+}
+
+void ToolbarControl::runAboutBox()
+{
+    const QPointer<QDialog> box = createAboutBox(dialogParent());
+    m_about = box.data();
+    box->exec();
+    if (box)
+        box->deleteLater();
 }
 
 } // namespace Zorv

@@ -59,12 +59,6 @@ void ToolbarWindow::setTooltipText(const QString &text)
     setToolTip(text);
 }
 
-void ToolbarWindow::closeForGood()
-{
-    m_closing = true;
-    close();
-}
-
 void ToolbarWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -73,9 +67,10 @@ void ToolbarWindow::paintEvent(QPaintEvent *event)
 
 void ToolbarWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing from the title bar only hides the toolbar; only the control
-    // itself closes it for good when it ends.
-    if (!m_closing) {
+    // Closing from the title bar or the system menu (the window system's own
+    // close) only hides the toolbar; a close the program asks for, such as
+    // the application quitting, goes through.
+    if (event->spontaneous()) {
         event->ignore();
         hide();
         return;

@@ -24,9 +24,6 @@ public:
     // Sets the tooltip only when the text differs.
     void setTooltipText(const QString &text);
 
-    // Lets the next close proceed instead of hiding the window.
-    void closeForGood();
-
 signals:
     void pointerPressed(QPoint clientPoint);
     void pointerMoved(QPoint clientPoint);
@@ -47,7 +44,6 @@ private:
     Mode m_mode;
     QImage m_backing;
     QString m_tooltip;
-    bool m_closing = false;
 };
 
 } // namespace Zorv
