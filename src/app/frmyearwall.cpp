@@ -95,6 +95,7 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new StatusPanel(this);
         m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        m_panels[i]->setTextFormat(Qt::PlainText);   // names and groups as typed
         statusBar()->addWidget(m_panels[i], i == 2 ? 2 : 1);
     }
     m_panels[0]->setObjectName(QStringLiteral("Name"));
@@ -589,6 +590,7 @@ void frmYearwall::ApplySymbol(int p)
     m_view->setSelection(GridSelection::fromRect(normal));
     const CellChange change = yw::ApplySymbol(m_planner, m_undo, selection, p);
     m_view->repaintCells(change.changed);
+    m_view->reportSelection();
     updateUndoState();
     SaveAfterChange(m_session);
     setBusy(false);
@@ -603,6 +605,7 @@ void frmYearwall::RemoveBankHoliday()
     if (!change.anyChanged())
         return;
     m_view->repaintCells(change.changed);
+    m_view->reportSelection();
     SaveAfterChange(m_session);
 }
 
@@ -754,6 +757,8 @@ void frmYearwall::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
+            if (m_wasMinimised)
+                return;   // hidden once already: the hide and restore pairs nest
             m_wasMinimised = true;
             HideFloatingToolbars();
         } else if (m_wasMinimised) {

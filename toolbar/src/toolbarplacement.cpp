@@ -65,14 +65,17 @@ void ToolbarControl::createToolbarWindow()
 
 void ToolbarControl::destroyToolbarWindow()
 {
-    // Deleted later: the window may be inside one of its own event handlers,
-    // as when a host's KeyDown handler changes the style.
-    if (m_window) {
-        m_window->disconnect(this);
-        m_window->hide();
+    if (!m_window)
+        return;
+    m_window->disconnect(this);
+    m_window->hide();
+    // Inside one of its own event handlers (a host's KeyDown handler changed
+    // the style) the window goes once that event is over.
+    if (m_window->isHandlingEvent())
         m_window->deleteLater();
-        m_window = nullptr;
-    }
+    else
+        delete m_window;
+    m_window = nullptr;
 }
 
 void ToolbarControl::recreateToolbarWindow()

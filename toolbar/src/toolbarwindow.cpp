@@ -59,6 +59,14 @@ void ToolbarWindow::setTooltipText(const QString &text)
     setToolTip(text);
 }
 
+bool ToolbarWindow::event(QEvent *event)
+{
+    ++m_handling;
+    const bool handled = QWidget::event(event);
+    --m_handling;
+    return handled;
+}
+
 void ToolbarWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

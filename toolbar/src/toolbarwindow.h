@@ -24,6 +24,10 @@ public:
     // Sets the tooltip only when the text differs.
     void setTooltipText(const QString &text);
 
+    // True while one of the window's own events is being handled (the host
+    // may be called from it), when the window must not be deleted at once.
+    bool isHandlingEvent() const { return m_handling > 0; }
+
 signals:
     void pointerPressed(QPoint clientPoint);
     void pointerMoved(QPoint clientPoint);
@@ -32,6 +36,7 @@ signals:
     void keyReleased(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -44,6 +49,7 @@ private:
     Mode m_mode;
     QImage m_backing;
     QString m_tooltip;
+    int m_handling = 0;
 };
 
 } // namespace Zorv
