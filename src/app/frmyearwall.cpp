@@ -289,9 +289,15 @@ bool frmYearwall::Load(const QString &commandLine)
     m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
     showRecentFiles();
     setBusy(false);
-    // Opens maximised; the screen's size stands in where no window manager maximises.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    // Opens maximised. The normal geometry, which leaving the maximised state
+    // gives back, keeps the frame and title bar on the screen; where no window
+    // manager maximises, it nearly fills the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int dx = available.width() / 16;
+        const int dy = available.height() / 16;
+        setGeometry(available.adjusted(dx, dy, -dx, -dy));
+    }
     showMaximized();
     m_loaded = true;
     m_startUp.finish();

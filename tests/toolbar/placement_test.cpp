@@ -44,6 +44,20 @@ TEST_F(PlacementTest, TitleBarCloseOnlyHides)
     EXPECT_NE(control->toolbarWindow(), nullptr);
 }
 
+TEST_F(PlacementTest, AFloatingToolbarMinimisedWithItsHostComesBackNormal)
+{
+    addButtons(1);
+    activate({1});
+    call("ShowToolbar");
+    // The window system minimises the host's tool windows along with it; the
+    // host hides the toolbar meanwhile and shows it again once restored.
+    window()->setWindowState(Qt::WindowMinimized);
+    call("TempHideToolbar");
+    call("TempShowToolbar");
+    EXPECT_FALSE(window()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window()->isVisible());
+}
+
 TEST_F(PlacementTest, FloatingWindowHasAFixedSize)
 {
     addButtons(3);

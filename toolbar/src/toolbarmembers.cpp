@@ -27,7 +27,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
     case DispId::DeactivateButton: error = m_model.deactivateButton(a[0].toInt(), a[1].toInt()); break;
     case DispId::ShowToolbar:
         if (isWindowMode()) {
-            m_window->show();
+            m_window->setShown(true);
             refreshToolbar();
         }
         break;
@@ -57,7 +57,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
         break;
     case DispId::TempShowToolbar:
         if (isWindowMode())
-            m_window->setVisible(m_savedVisible);
+            m_window->setShown(m_savedVisible);
         break;
     }
     if (error)
@@ -143,7 +143,7 @@ DispatchResult ToolbarControl::letProperty(qint32 id, const QVariant &v)
         break;
     case DispId::ToolbarVisible:
         if (live)
-            m_window->setVisible(v.toBool());
+            m_window->setShown(v.toBool());
         break;
     default: return fail(ErrorNumber::MemberNotFound);
     }

@@ -59,6 +59,13 @@ void ToolbarWindow::setTooltipText(const QString &text)
     setToolTip(text);
 }
 
+void ToolbarWindow::setShown(bool shown)
+{
+    if (shown && isWindow() && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    setVisible(shown);
+}
+
 bool ToolbarWindow::event(QEvent *event)
 {
     ++m_handling;

@@ -21,6 +21,11 @@ public:
     // The backing image, sized to the client area; new area is button face.
     QImage &backing();
     void fillBacking(const QColor &colour);
+    // Shows or hides the window. A window the window system minimised along
+    // with its host comes back normal: shown minimised, it would take the
+    // host down with it again.
+    void setShown(bool shown);
+
     // Sets the tooltip only when the text differs.
     void setTooltipText(const QString &text);
 
