@@ -95,6 +95,11 @@ struct WheelCase {
     int notches;      // positive: towards the end
 };
 
+void PrintTo(const WheelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class WheelTest : public InLineTest, public ::testing::WithParamInterface<WheelCase> {};
 
 TEST_P(WheelTest, OverNamesOrDatesScrollsTheCells)
@@ -172,6 +177,11 @@ struct ChangeCase {
     std::function<void(frmYearwall &)> change;
 };
 
+void PrintTo(const ChangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SelectionPanelTest : public InLineTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(SelectionPanelTest, DescribesTheCellAsItIsNow)
@@ -216,6 +226,11 @@ struct TypedCase {
     const char *name;
     QString text;
 };
+
+void PrintTo(const TypedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class TypedTextTest : public InLineTest, public ::testing::WithParamInterface<TypedCase> {};
 

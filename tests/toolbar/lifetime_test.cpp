@@ -62,6 +62,11 @@ std::string dialogCaseName(const ::testing::TestParamInfo<DialogCase> &info)
     return std::string(dialog) + "WhileThe" + disturbance;
 }
 
+void PrintTo(const DialogCase &c, std::ostream *os)
+{
+    *os << dialogCaseName({c, 0});
+}
+
 class OpenDialogTest : public LifetimeTest, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(OpenDialogTest, SurvivesTheControlChanging)

@@ -191,6 +191,11 @@ struct TitleBarCase {
     int expected;
 };
 
+void PrintTo(const TitleBarCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class TitleBarHeightTest : public ::testing::TestWithParam<TitleBarCase> {};
 
 TEST_P(TitleBarHeightTest, ComesFromTheHostsFrame)
