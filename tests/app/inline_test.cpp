@@ -54,6 +54,9 @@ protected:
         QTest::keyClick(view()->picCapture, Qt::Key(k), m);
     }
 
+    // Lets the window lay itself out, as its event loop would.
+    static void settle() { QTest::qWait(20); }
+
     // Opens a planner in a window `visible` name lines high.
     void openSized(int names, int weeks, int visible)
     {
@@ -166,6 +169,27 @@ TEST_F(InLineTest, WeeksThatAllFitLeaveTheCellsAsHighAsTheNames)
     for (int i = 0; i < 4; ++i)
         key(Qt::Key_Down);
     EXPECT_EQ(view()->currentName(), 49);
+    expectLastNameInView();
+}
+
+TEST_F(InLineTest, ShrinkingAndEnlargingLeavesNoEmptyBarNorShortGrid)
+{
+    openSized(50, 5, 10);
+    settle();
+    PlannerView *v = view();
+    const QSize large = v->size();
+    v->resize(400 - 2 * PlannerView::Margin, 250);
+    settle();
+    EXPECT_TRUE(v->Grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(v->Grid->viewport()->height(), v->GridSide->height());
+    expectInLine();
+
+    v->resize(large);
+    settle();
+    EXPECT_FALSE(v->Grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(v->Grid->height(), v->GridSide->height());
+    EXPECT_EQ(v->Grid->viewport()->height(), v->GridSide->height());
+    key(Qt::Key_End);
     expectLastNameInView();
 }
 
