@@ -6,10 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QApplication>
 #include <QScopedValueRollback>
-#include <QWheelEvent>
-#include <QCoreApplication>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -352,10 +352,19 @@ void GridControl::wheelEvent(QWheelEvent *event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    // Scroll the leader the way its own wheel would, along this grid's axis.
-    QScrollBar *bar = m_wheelAxis == Qt::Vertical ? m_leader->verticalScrollBar() : m_leader->horizontalScrollBar();
-    QCoreApplication::sendEvent(bar, event);
+    // Scroll the leader along this grid's axis, as many lines a notch as the
+    // desktop's wheel scrolls; part of a notch waits for the next event. The
+    // event stops here, so it never reaches the leader along its other axis.
     event->accept();
+    const QPoint delta = event->angleDelta();
+    m_wheelTurn += (event->inverted() ? -1 : 1) * (delta.y() != 0 ? delta.y() : delta.x());
+    const int notches = m_wheelTurn / 120;
+    m_wheelTurn -= notches * 120;
+    const int lines = -notches * QApplication::wheelScrollLines();
+    if (m_wheelAxis == Qt::Vertical)
+        m_leader->setTopRow(m_leader->topRow() + lines);
+    else
+        m_leader->setLeftCol(m_leader->leftCol() + lines);
 }
 
 void GridControl::scrollContentsBy(int, int)

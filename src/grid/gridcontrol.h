@@ -249,6 +249,7 @@ private:
     bool m_settingBars = false;   // the scroll bars are being set from TopRow and LeftCol
     QPointer<GridControl> m_leader;
     Qt::Orientation m_wheelAxis = Qt::Vertical;
+    int m_wheelTurn = 0;   // wheel angle not yet scrolled, in eighths of a degree
     QRgb m_backColor = 0xFFFFFFFF;
     QRgb m_foreColor = 0xFF000000;
     QRgb m_backColorSel = 0xFF808080;

@@ -66,8 +66,11 @@ TEST_F(FloatingToolbarsTest, ExitEndsTheProgram)
 {
     openWithBothShown();
     QTimer::singleShot(0, qApp, [this] { window->menus().mnuFileExit->trigger(); });
-    // Only ends a test that would otherwise hang.
-    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
+    // Only ends a test that would otherwise hang; gone with the test.
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hang.start(3000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
 }

@@ -29,9 +29,12 @@ TEST_F(LifetimeTest, AHostQuitsWhileAFloatingToolbarIsShown)
     call("ShowToolbar");
     ASSERT_TRUE(window()->isVisible());
     // quit() asks every window to close; a toolbar that refused would keep
-    // the program running. The second timer only ends a test that hangs.
+    // the program running. The timer only ends a test that hangs.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hang.start(3000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window()->isVisible());
 }
@@ -92,12 +95,15 @@ TEST_P(OpenDialogTest, SurvivesTheControlChanging)
             seen->reject();
     });
     // Only a dialog nobody closed is closed here, and the test then fails.
-    QTimer::singleShot(2000, qApp, [&] {
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
         if (QWidget *open = QApplication::activeModalWidget()) {
             rescued = true;
             open->close();
         }
     });
+    rescue.start(2000);
     ToolbarControl *raw = control.get();
     raw->invoke(*raw->dispatchId(c.dialog == Dialog::Customise ? QStringLiteral("ShowCustomiseDlg")
                                                                 : QStringLiteral("ToolbarShowAbout")),
