@@ -41,7 +41,8 @@ QString NamePanelText(const Planner &planner, int sideRow)
     const NameLine &line = planner.nameLines.at(qBound(0, sideRow, planner.nameCount() - 1));
     QString text = QStringLiteral(" Line %1 of %2 : %3").arg(sideRow + 1).arg(planner.nameCount())
                        .arg(line.name.trimmed());
-    const QString group = EscapeAmpersand(line.group.trimmed());
+    // The panel shows texts as typed, so an ampersand needs no doubling.
+    const QString group = line.group.trimmed();
     if (!group.isEmpty() && group != QLatin1String("(None)"))
         text += QStringLiteral(" (") + group + QLatin1Char(')');
     return text + QLatin1Char(' ');

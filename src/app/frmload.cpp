@@ -1,7 +1,5 @@
 #include "frmload.h"
 
-#include "planner.h"
-
 #include "titlelabel.h"
 
 #include <QLabel>
@@ -19,8 +17,9 @@ frmLoad::frmLoad(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     auto *title = TitleLabel(QStringLiteral("Yearwall"), 24, this);
     auto *version = new QLabel(QStringLiteral("Version 2.0"), this);
     auto *loading = new QLabel(QStringLiteral("Loading..."), this);
-    lblName1 = new QLabel(this);
-    lblName2 = new QLabel(this);
+    // The titles show as typed: never rich text, "&" is no marker.
+    lblName1 = PlainLabel(this);
+    lblName2 = PlainLabel(this);
     auto *layout = new QVBoxLayout(this);
     for (QLabel *l : {title, version, loading, lblName1, lblName2}) {
         l->setAlignment(Qt::AlignCenter);
@@ -31,8 +30,8 @@ frmLoad::frmLoad(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 
 void frmLoad::setTitles(const QString &name1, const QString &name2)
 {
-    lblName1->setText(EscapeAmpersand(name1));
-    lblName2->setText(EscapeAmpersand(name2));
+    lblName1->setText(name1);
+    lblName2->setText(name2);
 }
 
 } // namespace yw

@@ -54,8 +54,9 @@ frmOpenFile::frmOpenFile(const QList<RecentPlannerItem> &recent, std::function<Q
         const QString path = m_browse ? m_browse() : QString();
         if (path.isEmpty())
             return;
-        m_selection = path;
         QCoreApplication::processEvents();
+        // Set after the pending events, which may move the list's current row.
+        m_selection = path;
         ok();
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmOpenFile::ok);

@@ -1,6 +1,6 @@
 #include "frmstatus.h"
 
-#include "planner.h"
+#include "titlelabel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -16,8 +16,9 @@ frmStatus::frmStatus(QWidget *parent) : QDialog(parent)
     lblDescription = new QLabel(this);
     proStatus = new QProgressBar(this);
     proStatus->setRange(0, 100);
-    lblName1 = new QLabel(this);
-    lblName2 = new QLabel(this);
+    // The titles show as typed: never rich text, "&" is no marker.
+    lblName1 = PlainLabel(this);
+    lblName2 = PlainLabel(this);
     lblName1->setAlignment(Qt::AlignCenter);
     lblName2->setAlignment(Qt::AlignCenter);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -48,8 +49,8 @@ void frmStatus::setMode(const QString &mode)
 
 void frmStatus::setTitles(const QString &name1, const QString &name2)
 {
-    lblName1->setText(EscapeAmpersand(name1));
-    lblName2->setText(EscapeAmpersand(name2));
+    lblName1->setText(name1);
+    lblName2->setText(name2);
 }
 
 void frmStatus::setProgress(int percent)

@@ -105,6 +105,7 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new StatusPanel(this);
         m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        m_panels[i]->setTextFormat(Qt::PlainText);   // names and groups as typed
         statusBar()->addWidget(m_panels[i], i == 2 ? 2 : 1);
     }
     m_panels[0]->setObjectName(QStringLiteral("Name"));
@@ -339,9 +340,15 @@ bool frmYearwall::Load(const QString &commandLine)
     m_menus.mnuOptionsShowInits->setChecked(m_planner.showInits);
     showRecentFiles();
     setBusy(false);
-    // Opens maximised; the screen's size stands in where no window manager maximises.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    // Opens maximised. The normal geometry, which leaving the maximised state
+    // gives back, keeps the frame and title bar on the screen; where no window
+    // manager maximises, it nearly fills the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int dx = available.width() / 16;
+        const int dy = available.height() / 16;
+        setGeometry(available.adjusted(dx, dy, -dx, -dy));
+    }
     showMaximized();
     m_loaded = true;
     m_startUp.finish();
@@ -720,6 +727,7 @@ void frmYearwall::ApplySymbol(int p)
     m_view->setSelection(GridSelection::fromRect(normal));
     const CellChange change = yw::ApplySymbol(m_planner, m_undo, selection, p);
     m_view->repaintCells(change.changed);
+    m_view->reportSelection();
     updateUndoState();
     SaveAfterChange(m_session);
     setBusy(false);
@@ -734,6 +742,7 @@ void frmYearwall::RemoveBankHoliday()
     if (!change.anyChanged())
         return;
     m_view->repaintCells(change.changed);
+    m_view->reportSelection();
     SaveAfterChange(m_session);
 }
 
@@ -874,6 +883,8 @@ void frmYearwall::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
+            if (m_wasMinimised)
+                return;   // hidden once already: the hide and restore pairs nest
             m_wasMinimised = true;
             HideFloatingToolbars();
         } else if (m_wasMinimised) {

@@ -466,14 +466,20 @@ void MainToolbars::ShowFloatingToolbar(Toolbar toolbar, Toolbar other)
     }
 }
 
+// The pair nests: windows open windows, and only the outermost pair hides
+// and restores, so an inner pair cannot take the saved state as "hidden".
 void MainToolbars::HideFloatingToolbars()
 {
+    if (m_hideDepth++ > 0)
+        return;
     invoke(Toolbar::Planner, DispId::TempHideToolbar);
     invoke(Toolbar::Edit, DispId::TempHideToolbar);
 }
 
 void MainToolbars::RestoreFloatingToolbars(bool hasNames)
 {
+    if (m_hideDepth == 0 || --m_hideDepth > 0)
+        return;
     for (Toolbar toolbar : {Toolbar::Planner, Toolbar::Edit}) {
         // Without names the toolbars stay hidden, also when they were
         // visible before HideFloatingToolbars saved their state.

@@ -89,6 +89,7 @@ public:
     void applyCommandState(const CommandState &state);
 
     void ShowFloatingToolbar(Toolbar toolbar, Toolbar other);
+    // Nested pairs: only the outermost hides and restores.
     void HideFloatingToolbars();
     void RestoreFloatingToolbars(bool hasNames);
 
@@ -140,6 +141,7 @@ private:
     BackupButton m_backup = BackupButton::Backup;
     bool m_quickPrint = false;
     int m_dockedHeight = 0;
+    int m_hideDepth = 0;   // open HideFloatingToolbars without their restore
     mutable QString m_lastError;
 };
 

@@ -6,9 +6,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
+#include <QApplication>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
+#include <limits>
 
 namespace yw {
 namespace {
@@ -99,8 +102,14 @@ GridControl::GridControl(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setScrollBars(ScrollBars::Both);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { setTopRow(value); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) { setLeftCol(value); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_settingBars)
+            setTopRow(value);
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_settingBars)
+            setLeftCol(value);
+    });
 }
 
 GridControl::~GridControl() = default;
@@ -254,8 +263,9 @@ void GridControl::updateScrollRange()
     const int maxLeft = maxLeftCol();
     m_topRow = qMin(m_topRow, maxTop);
     m_leftCol = qMin(m_leftCol, maxLeft);
-    const QSignalBlocker blockV(verticalScrollBar());
-    const QSignalBlocker blockH(horizontalScrollBar());
+    // Only the value changes are ignored: the range changes must reach the
+    // scroll area, which shows and hides the bars by them.
+    const QScopedValueRollback<bool> setting(m_settingBars, true);
     verticalScrollBar()->setRange(0, maxTop);
     verticalScrollBar()->setPageStep(qMax(1, rows() - maxTop));
     verticalScrollBar()->setValue(m_topRow);
@@ -270,8 +280,10 @@ void GridControl::setTopRow(int row)
     m_topRow = std::clamp(row, 0, maxTopRow());
     if (m_topRow == before.topRow)
         return;
-    const QSignalBlocker block(verticalScrollBar());
-    verticalScrollBar()->setValue(m_topRow);
+    {
+        const QScopedValueRollback<bool> setting(m_settingBars, true);
+        verticalScrollBar()->setValue(m_topRow);
+    }
     changed();
     raiseEvents(before);
 }
@@ -282,8 +294,10 @@ void GridControl::setLeftCol(int col)
     m_leftCol = std::clamp(col, 0, maxLeftCol());
     if (m_leftCol == before.leftCol)
         return;
-    const QSignalBlocker block(horizontalScrollBar());
-    horizontalScrollBar()->setValue(m_leftCol);
+    {
+        const QScopedValueRollback<bool> setting(m_settingBars, true);
+        horizontalScrollBar()->setValue(m_leftCol);
+    }
     changed();
     raiseEvents(before);
 }
@@ -297,12 +311,60 @@ void GridControl::setScrollBars(ScrollBars bars)
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void GridControl::followScrolling(GridControl *leader, Qt::Orientation wheelAxis)
+{
+    m_leader = leader;
+    m_wheelAxis = wheelAxis;
+}
+
+int GridControl::contentHeight() const
+{
+    return offsetOf(m_rows, 0, rows(), std::numeric_limits<int>::max(), RowSize);
+}
+
+int GridControl::contentWidth() const
+{
+    return offsetOf(m_cols, 0, cols(), std::numeric_limits<int>::max(), ColSize);
+}
+
 void GridControl::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     const Snapshot before = snapshot();
     updateScrollRange();
     raiseEvents(before);
+}
+
+bool GridControl::viewportEvent(QEvent *event)
+{
+    // A scroll bar that came or went changed the room for rows and columns.
+    if (event->type() == QEvent::Resize) {
+        const Snapshot before = snapshot();
+        updateScrollRange();
+        raiseEvents(before);
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void GridControl::wheelEvent(QWheelEvent *event)
+{
+    if (!m_leader) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Scroll the leader along this grid's axis, as many lines a notch as the
+    // desktop's wheel scrolls; part of a notch waits for the next event. The
+    // event stops here, so it never reaches the leader along its other axis.
+    event->accept();
+    const QPoint delta = event->angleDelta();
+    m_wheelTurn += (event->inverted() ? -1 : 1) * (delta.y() != 0 ? delta.y() : delta.x());
+    const int notches = m_wheelTurn / 120;
+    m_wheelTurn -= notches * 120;
+    const int lines = -notches * QApplication::wheelScrollLines();
+    if (m_wheelAxis == Qt::Vertical)
+        m_leader->setTopRow(m_leader->topRow() + lines);
+    else
+        m_leader->setLeftCol(m_leader->leftCol() + lines);
 }
 
 void GridControl::scrollContentsBy(int, int)
@@ -638,18 +700,20 @@ void GridControl::mouseMoveEvent(QMouseEvent *event)
 }
 
 // Extends the selection to the cell under the pointer, scrolling one row or
-// column when the pointer is past an edge.
+// column when the pointer is past an edge (a follower never scrolls itself).
 void GridControl::dragTo(QPoint pos)
 {
     const QSize view = viewSize();
-    if (pos.y() >= view.height())
-        setTopRow(m_topRow + 1);
-    else if (pos.y() < 0)
-        setTopRow(m_topRow - 1);
-    if (pos.x() >= view.width())
-        setLeftCol(m_leftCol + 1);
-    else if (pos.x() < 0)
-        setLeftCol(m_leftCol - 1);
+    if (!m_leader) {
+        if (pos.y() >= view.height())
+            setTopRow(m_topRow + 1);
+        else if (pos.y() < 0)
+            setTopRow(m_topRow - 1);
+        if (pos.x() >= view.width())
+            setLeftCol(m_leftCol + 1);
+        else if (pos.x() < 0)
+            setLeftCol(m_leftCol - 1);
+    }
     int r = rowAt(std::clamp(pos.y(), 0, qMax(0, view.height() - 1)));
     int c = colAt(std::clamp(pos.x(), 0, qMax(0, view.width() - 1)));
     if (r < 0)

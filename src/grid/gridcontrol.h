@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -138,6 +139,15 @@ public:
     ScrollBars scrollBars() const { return m_scrollBars; }
     void setScrollBars(ScrollBars bars);
 
+    // Makes this grid a part of `leader`'s table that never scrolls on its
+    // own: the mouse wheel over it scrolls the leader along `wheelAxis`, and
+    // a drag past its edges does not scroll it. Null makes it independent.
+    void followScrolling(GridControl *leader, Qt::Orientation wheelAxis);
+
+    // Total height of the rows and width of the columns, in pixels.
+    int contentHeight() const;
+    int contentWidth() const;
+
     // Grid-wide colours: cells without colours of their own, the selection,
     // the grid lines and the area beyond the last row and column.
     void setBackColor(const QColor &colour);
@@ -174,6 +184,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     struct Cell {
@@ -234,6 +246,10 @@ private:
     bool m_redraw = true;
     bool m_highlight = true;
     bool m_selecting = false;
+    bool m_settingBars = false;   // the scroll bars are being set from TopRow and LeftCol
+    QPointer<GridControl> m_leader;
+    Qt::Orientation m_wheelAxis = Qt::Vertical;
+    int m_wheelTurn = 0;   // wheel angle not yet scrolled, in eighths of a degree
     QRgb m_backColor = 0xFFFFFFFF;
     QRgb m_foreColor = 0xFF000000;
     QRgb m_backColorSel = 0xFF808080;

@@ -63,9 +63,12 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     lblWkBeg = new QLabel(QStringLiteral("Week beginning"), this);
     lblWkBeg->setObjectName(QStringLiteral("lblWkBeg"));
 
-    // Only the cell grid shows scroll bars; the other two follow it.
+    // Only the cell grid shows scroll bars and scrolls; the other two follow
+    // it, and the wheel over them scrolls it.
     GridTop->setScrollBars(GridControl::ScrollBars::None);
     GridSide->setScrollBars(GridControl::ScrollBars::None);
+    GridTop->followScrolling(Grid, Qt::Horizontal);
+    GridSide->followScrolling(Grid, Qt::Vertical);
     Grid->setScrollBars(GridControl::ScrollBars::Both);
     GridTop->setToolTip(QStringLiteral("Shows planner dates"));
     GridSide->setToolTip(QStringLiteral("Shows a list of employees"));
@@ -363,6 +366,7 @@ void PlannerView::layoutGrids()
 {
     const int top = TopMargin;
     const int scrollBar = Grid->horizontalScrollBar()->sizeHint().height();
+    const int verticalBarWidth = Grid->verticalScrollBar()->sizeHint().width();
     const int gridsTop = top + WeekRowHeight;
     const int sideHeight = SideGridHeight(height() - gridsTop - scrollBar - Margin);
     const int gridLeft = Margin + SideGridWidth - 2;
@@ -370,10 +374,13 @@ void PlannerView::layoutGrids()
 
     lblWkBeg->setGeometry(Margin, top, SideGridWidth - 1, 17);
     GridSide->setGeometry(Margin, gridsTop, SideGridWidth, sideHeight);
-    Grid->setGeometry(gridLeft, gridsTop, gridWidth, sideHeight + scrollBar);
-    const int verticalBar = Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0;
-    GridTop->setGeometry(gridLeft, top, qMax(0, gridWidth - verticalBar), 17);
     UpdateNamesVisible(false);
+    // The cells show as many rows as the names grid; the horizontal bar,
+    // when the weeks do not all fit, lies below them.
+    const bool vertical = Grid->contentHeight() > sideHeight;
+    const bool horizontal = Grid->contentWidth() > gridWidth - (vertical ? verticalBarWidth : 0);
+    Grid->setGeometry(gridLeft, gridsTop, gridWidth, sideHeight + (horizontal ? scrollBar : 0));
+    GridTop->setGeometry(gridLeft, top, qMax(0, gridWidth - (vertical ? verticalBarWidth : 0)), 17);
     if (m_planner.nameCount() > 0) {
         {
             SuppressEventsScope suppress(m_state);
@@ -543,6 +550,13 @@ void PlannerView::gridSelChange()
         SuppressEventsScope suppress(m_state);
         Grid->setRowSel(clamped);
     }
+    reportSelection();
+    picCapture->setFocus();
+}
+
+void PlannerView::reportSelection()
+{
+    const int names = m_planner.nameCount();
     const GridSelection s = selection();
     QString text;
     if (s.isSingleCell()) {
@@ -553,7 +567,6 @@ void PlannerView::gridSelChange()
         text = SelectedCellsText(s);
     }
     emit selectionReport(text);
-    picCapture->setFocus();
 }
 
 void PlannerView::gridMouseMove(int xTwips, int yTwips)

@@ -108,6 +108,8 @@ public:
     void setSelection(const GridSelection &selection);
     // Repaints the cells of the rectangle after their codes changed.
     void repaintCells(const CellRect &rect);
+    // Raises selectionReport for the selection as it is now.
+    void reportSelection();
 
     // The names grid's height for an area of this many pixels: whole name
     // rows plus one pixel.

@@ -300,6 +300,23 @@ TEST_F(MainToolbarsTest, ModalBracketRestoresOnlyWhileThereAreNames)
     EXPECT_FALSE(toolbars->isToolbarVisible(Toolbar::Planner));
 }
 
+TEST_F(MainToolbarsTest, NestedBracketsRestoreWhatTheOutermostFound)
+{
+    toolbars->ShowFloatingToolbar(Toolbar::Edit, Toolbar::Planner);
+    plannerWindow();
+    // A window that opens another: each brackets its own dialog.
+    toolbars->HideFloatingToolbars();
+    toolbars->HideFloatingToolbars();
+    toolbars->RestoreFloatingToolbars(true);
+    EXPECT_FALSE(toolbars->isToolbarVisible(Toolbar::Planner));
+    toolbars->RestoreFloatingToolbars(true);
+    EXPECT_TRUE(toolbars->isToolbarVisible(Toolbar::Planner));
+    EXPECT_TRUE(toolbars->isToolbarVisible(Toolbar::Edit));
+    // A restore without its hide changes nothing.
+    toolbars->RestoreFloatingToolbars(false);
+    EXPECT_TRUE(toolbars->isToolbarVisible(Toolbar::Planner));
+}
+
 TEST_F(MainToolbarsTest, SecondFloatingToolbarIsRightAlignedBelowTheFirst)
 {
     toolbars->ShowFloatingToolbar(Toolbar::Edit, Toolbar::Planner);

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace yw;
@@ -192,6 +193,67 @@ TEST_F(GridTest, UserScrollBarMovesTopRow)
     grid.verticalScrollBar()->setValue(12);
     EXPECT_EQ(grid.topRow(), 12);
     EXPECT_EQ(scrolled.count(), 1);
+}
+
+TEST_F(GridTest, ScrollBarsComeAndGoWithTheRowsAndColumns)
+{
+    grid.setRows(5);
+    grid.setCols(5);
+    grid.setScrollBars(GridControl::ScrollBars::Both);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+
+    // No resize: only the contents change.
+    grid.setRows(100);
+    grid.setCols(50);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    // The bars took room from the cells: the last row and column still come
+    // fully into view.
+    grid.setTopRow(1000);
+    grid.setLeftCol(1000);
+    const QRect last = grid.cellRect(99, 49);
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_LE(last.bottom(), grid.viewport()->height() - 1);
+    EXPECT_LE(last.right(), grid.viewport()->width() - 1);
+
+    grid.setRows(5);
+    grid.setCols(5);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(GridTest, AFollowerPassesTheWheelToItsLeaderAndNeverScrollsItself)
+{
+    GridControl names;
+    names.setScrollBars(GridControl::ScrollBars::None);
+    names.resize(100, 120);
+    names.show();
+    names.setRows(100);
+    names.setCols(1);
+    names.setRowHeight(-1, 12 * GridControl::TwipsPerPixel);
+    names.followScrolling(&grid, Qt::Vertical);
+    grid.setScrollBars(GridControl::ScrollBars::Both);
+    QApplication::processEvents();
+
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, names.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(names.viewport(), &wheel);
+    EXPECT_GT(grid.topRow(), 0);
+    EXPECT_EQ(names.topRow(), 0);
+
+    QWidget *port = names.viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, QPoint(10, 10));
+    const QPoint below(10, port->height() + 20);
+    QMouseEvent drag(QEvent::MouseMove, below, port->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &drag);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(names.topRow(), 0);
+    EXPECT_EQ(names.rowSel(), 9);   // the selection still follows the pointer in view
 }
 
 TEST_F(GridTest, MouseSelectsLikeASpreadsheet)

@@ -2,6 +2,9 @@
 #include "placement.h"
 #include "toolbartesting.h"
 
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
+
 
 using namespace Zorv;
 using namespace ZorvTest;
@@ -29,12 +32,51 @@ TEST_F(PlacementTest, TitleBarCloseOnlyHides)
     activate({1});
     call("ShowToolbar");
     const QPoint place = window()->pos();
-    EXPECT_FALSE(window()->close());
+    // The window system's close, from the title bar or the system menu.
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    qApp->notify(window(), &close);   // as delivered, keeping it spontaneous
+    EXPECT_FALSE(close.isAccepted());
     EXPECT_FALSE(get("ToolbarVisible").value.toBool());
     call("ShowToolbar");
     EXPECT_TRUE(get("ToolbarVisible").value.toBool());
     EXPECT_EQ(window()->pos(), place);
     EXPECT_NE(control->toolbarWindow(), nullptr);
+}
+
+TEST_F(PlacementTest, AFloatingToolbarMinimisedWithItsHostComesBackNormal)
+{
+    addButtons(1);
+    activate({1});
+    call("ShowToolbar");
+    // The window system minimises the host's tool windows along with it; the
+    // host hides the toolbar meanwhile and shows it again once restored.
+    window()->setWindowState(Qt::WindowMinimized);
+    call("TempHideToolbar");
+    call("TempShowToolbar");
+    EXPECT_FALSE(window()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(PlacementTest, FloatingWindowHasAFixedSize)
+{
+    addButtons(3);
+    activate({1, 2, 3});
+    call("ShowToolbar");
+    EXPECT_EQ(window()->minimumSize(), window()->size());
+    EXPECT_EQ(window()->maximumSize(), window()->size());
+}
+
+TEST_F(PlacementTest, ANewChildOfTheHostDoesNotCoverTheDockedToolbar)
+{
+    let("ToolbarFixed", true);
+    call("ShowToolbar");
+    settle();
+    auto *content = new QWidget(&host);
+    content->setGeometry(0, 0, 400, 300);
+    content->show();
+    settle();
+    EXPECT_EQ(host.children().last(), window());
 }
 
 TEST_F(PlacementTest, DockingRecreatesHiddenThenDocksAtTheTop)
@@ -131,8 +173,42 @@ TEST(CaptionPlacementTest, CutToTheRoomInTheTitleBar)
 
 TEST(CaptionPlacementTest, ScreenTopLeavesRoomForThreeButtons)
 {
-    const QRect place = placeAtScreenTop(1024 * 15, 1500, 17, {15, 15, 18});
+    const QRect place = placeAtScreenTop(QRect(0, 0, 1024 * 15, 768 * 15), 1500, 17, {15, 15, 18});
     EXPECT_EQ(place, QRect(1024 * 15 - 810 - 1500, 0, 1500, 255));
 }
+
+TEST(CaptionPlacementTest, ScreenTopStaysOnAScreenRightOfAnother)
+{
+    const QRect place = placeAtScreenTop(QRect(1280 * 15, 0, 1024 * 15, 768 * 15), 1500, 17, {15, 15, 18});
+    EXPECT_EQ(place.x(), 1280 * 15 + 1024 * 15 - 810 - 1500);
+    EXPECT_EQ(place.y(), 0);
+}
+
+struct TitleBarCase {
+    const char *name;
+    QRect frame;
+    QRect client;
+    int expected;
+};
+
+void PrintTo(const TitleBarCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TitleBarHeightTest : public ::testing::TestWithParam<TitleBarCase> {};
+
+TEST_P(TitleBarHeightTest, ComesFromTheHostsFrame)
+{
+    EXPECT_EQ(measuredTitleBarHeight(GetParam().frame, GetParam().client, 18), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, TitleBarHeightTest,
+    ::testing::Values(TitleBarCase{"TallTitleWithBorders", QRect(100, 50, 608, 434), QRect(104, 79, 600, 400), 25},
+                      TitleBarCase{"TitleWithoutBorders", QRect(0, 0, 800, 622), QRect(0, 22, 800, 600), 22},
+                      TitleBarCase{"NoFrameYet", QRect(10, 10, 300, 200), QRect(10, 10, 300, 200), 18},
+                      TitleBarCase{"FramelessWithBorder", QRect(10, 10, 302, 202), QRect(11, 11, 300, 200), 18}),
+    [](const ::testing::TestParamInfo<TitleBarCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -45,25 +45,25 @@ QString systemInfoProgram()
     return QString();
 }
 
-void showAboutBox(QWidget *parent)
+QDialog *createAboutBox(QWidget *parent)
 {
-    QDialog box(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setObjectName(QStringLiteral("frmAbout"));
-    box.setWindowTitle(QStringLiteral("About ") + QLatin1String(LibraryTitle));
-    box.setFixedSize(340, 130);
-    auto *title = new QLabel(aboutTitleText(), &box);
+    auto *box = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setObjectName(QStringLiteral("frmAbout"));
+    box->setWindowTitle(QStringLiteral("About ") + QLatin1String(LibraryTitle));
+    box->setFixedSize(340, 130);
+    auto *title = new QLabel(aboutTitleText(), box);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setGeometry(16, 16, 300, 40);
-    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+    auto *ok = new QPushButton(QStringLiteral("OK"), box);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(240, 80, 84, 24);
     ok->setDefault(true);
-    auto *info = new QPushButton(QStringLiteral("&System Info..."), &box);
+    auto *info = new QPushButton(QStringLiteral("&System Info..."), box);
     info->setObjectName(QStringLiteral("cmdSysInfo"));
     info->setGeometry(140, 80, 94, 24);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    QObject::connect(info, &QPushButton::clicked, &box, [&box] { showSystemInfo(&box); });
-    box.exec();
+    QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
+    QObject::connect(info, &QPushButton::clicked, box, [box] { showSystemInfo(box); });
+    return box;
 }
 
 } // namespace Zorv

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace Zorv {
@@ -11,7 +12,7 @@ namespace Zorv {
 QString aboutTitleText();
 // The first system information program found on the PATH, or empty.
 QString systemInfoProgram();
-// Shows the About box modally; failures are ignored.
-void showAboutBox(QWidget *parent);
+// The About box, not yet shown; the caller runs and deletes it.
+QDialog *createAboutBox(QWidget *parent);
 
 } // namespace Zorv

@@ -59,12 +59,19 @@ QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const Capt
     return QRect(hostOuter.x() + hostOuter.width() - p - w, hostOuter.y() + side, w, h);
 }
 
-QRect placeAtScreenTop(int screenWidthTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &u)
+QRect placeAtScreenTop(const QRect &screenTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &u)
 {
     const int w = rowWidthTwips;
     const int buttons = int(std::lround(3 * u.titleBarHeight * u.twipsPerPixelY));
     const int h = int(std::lround(buttonHeightPixels * u.twipsPerPixelY));
-    return QRect(screenWidthTwips - buttons - w, 0, w, h);
+    return QRect(screenTwips.x() + screenTwips.width() - buttons - w, screenTwips.y(), w, h);
+}
+
+int measuredTitleBarHeight(const QRect &frame, const QRect &client, int fallback)
+{
+    const int side = (frame.width() - client.width()) / 2;
+    const int title = client.y() - frame.y() - side;
+    return title > 0 ? title : fallback;
 }
 
 } // namespace Zorv

@@ -39,6 +39,13 @@ QRect placeInHostCaption(const QRect &hostOuter, int hostClientWidth, const Capt
                          int buttonHeightPixels, const ScreenUnits &units);
 
 // The toolbar at the top of the screen, left of a maximised window's buttons.
-QRect placeAtScreenTop(int screenWidthTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &units);
+// The screen's rectangle is in twips of the virtual desktop, so a screen
+// that does not start at 0 keeps the toolbar on itself.
+QRect placeAtScreenTop(const QRect &screenTwips, int rowWidthTwips, int buttonHeightPixels, const ScreenUnits &units);
+
+// The height of a window's title bar in pixels from its outer frame and its
+// client rectangle: the frame above the client less a side border. A window
+// without a measurable frame (not shown yet, or frameless) gives `fallback`.
+int measuredTitleBarHeight(const QRect &frame, const QRect &client, int fallback);
 
 } // namespace Zorv

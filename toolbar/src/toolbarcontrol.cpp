@@ -47,7 +47,20 @@ ToolbarControl::~ToolbarControl()
         m_host->removeEventFilter(this);
     if (m_hostForm)
         m_hostForm->removeEventFilter(this);
+    // A dialog still open ends its modal loop; the call that opened it sees
+    // the control gone and returns without touching it.
+    for (QDialog *dialog : {m_customise.data(), m_about.data()}) {
+        if (dialog) {
+            dialog->reject();
+            dialog->deleteLater();
+        }
+    }
     destroyToolbarWindow();
+}
+
+QWidget *ToolbarControl::dialogParent() const
+{
+    return m_hostForm ? m_hostForm.data() : m_host.data();
 }
 
 std::optional<qint32> ToolbarControl::dispatchId(const QString &memberName) const

@@ -10,6 +10,7 @@
 
 #include <zorvtoolbar/zorvcontrol.h>
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +50,8 @@ public:
     // Opens the customise dialog; the dialog is handed to `opened` before it
     // runs, so tests and scripts can drive it.
     bool runCustomiseDialog();
+    // The About box, modal; failures are ignored.
+    void runAboutBox();
 
 private:
     DispatchResult callMember(const MemberSpec &member, CallKind kind, const QVariantList &args);
@@ -88,6 +91,8 @@ private:
     void onKeyReleased(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers);
 
     bool isWindowMode() const { return m_runMode && m_window; }
+    // The owner of the control's dialogs: the host form, which they centre on.
+    QWidget *dialogParent() const;
     bool isCaptionStyle() const;
     ToolbarWindow::Mode modeFromProperties() const;
     double twipsPerPixelX() const;
@@ -103,6 +108,11 @@ private:
     Metrics m_metrics;
     PointerTracker m_tracker;
     QPointer<ToolbarWindow> m_window;
+    // Open dialogs; they belong to the host form, not to the toolbar window,
+    // so recreating the window leaves them alone, and the control's end
+    // closes them.
+    QPointer<QDialog> m_customise;
+    QPointer<QDialog> m_about;
     bool m_savedVisible = false;
     QTimer m_raiseEvent;
     qint32 m_pendingClick = 0;

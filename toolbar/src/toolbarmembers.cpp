@@ -27,7 +27,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
     case DispId::DeactivateButton: error = m_model.deactivateButton(a[0].toInt(), a[1].toInt()); break;
     case DispId::ShowToolbar:
         if (isWindowMode()) {
-            m_window->show();
+            m_window->setShown(true);
             refreshToolbar();
         }
         break;
@@ -48,7 +48,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
         const InfoResult info = m_model.toolbarAllButtonInfo(a[0].toInt(), a[1].toInt());
         return info.error ? fail(info.error) : value(info.value);
     }
-    case DispId::ToolbarShowAbout: showAboutBox(m_window ? m_window.data() : m_host.data()); break;
+    case DispId::ToolbarShowAbout: runAboutBox(); break;
     case DispId::TempHideToolbar:
         if (isWindowMode()) {
             m_savedVisible = !m_window->isHidden();
@@ -57,7 +57,7 @@ DispatchResult ToolbarControl::runMethod(qint32 id, const QVariantList &a)
         break;
     case DispId::TempShowToolbar:
         if (isWindowMode())
-            m_window->setVisible(m_savedVisible);
+            m_window->setShown(m_savedVisible);
         break;
     }
     if (error)
@@ -143,7 +143,7 @@ DispatchResult ToolbarControl::letProperty(qint32 id, const QVariant &v)
         break;
     case DispId::ToolbarVisible:
         if (live)
-            m_window->setVisible(v.toBool());
+            m_window->setShown(v.toBool());
         break;
     default: return fail(ErrorNumber::MemberNotFound);
     }
@@ -169,14 +169,28 @@ bool ToolbarControl::runCustomiseDialog()
         current.append({pictureImage(e.buttonPicture, e.pictureFile, pictureSize), e.description, e.buttonIndex});
 
     const QPointer<ToolbarControl> alive(this);
-    CustomiseDialog dialog(CustomiseModel(all, current), m_window ? m_window.data() : m_host.data());
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (!alive || !confirmed)
+    const QPointer<CustomiseDialog> dialog = new CustomiseDialog(CustomiseModel(all, current), dialogParent());
+    m_customise = dialog.data();
+    const bool confirmed = dialog->exec() == QDialog::Accepted;
+    if (!alive || !dialog)
+        return false;   // the control or the dialog ended while it was open
+    const QList<qint32> indices = dialog->model().buttonIndices();
+    dialog->deleteLater();
+    if (!confirmed)
         return false;
-    m_model.rebuildToolbar(dialog.model().buttonIndices());
+    m_model.rebuildToolbar(indices);
     refreshToolbar();
     raiseEvent(EventId::ToolbarChanged);
     return true;
+}
+
+void ToolbarControl::runAboutBox()
+{
+    const QPointer<QDialog> box = createAboutBox(dialogParent());
+    m_about = box.data();
+    box->exec();
+    if (box)
+        box->deleteLater();
 }
 
 } // namespace Zorv

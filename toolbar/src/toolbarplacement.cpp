@@ -36,7 +36,11 @@ double ToolbarControl::twipsPerPixelY() const
 
 int ToolbarControl::titleBarHeight() const
 {
-    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The window system draws the title bar: measure the host's, when it has one.
+    const int metric = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (!m_hostForm || !m_hostForm->isVisible())
+        return metric;
+    return measuredTitleBarHeight(m_hostForm->frameGeometry(), m_hostForm->geometry(), metric);
 }
 
 ToolbarWindow::Mode ToolbarControl::modeFromProperties() const
@@ -61,10 +65,17 @@ void ToolbarControl::createToolbarWindow()
 
 void ToolbarControl::destroyToolbarWindow()
 {
-    if (m_window) {
-        m_window->closeForGood();
+    if (!m_window)
+        return;
+    m_window->disconnect(this);
+    m_window->hide();
+    // Inside one of its own event handlers (a host's KeyDown handler changed
+    // the style) the window goes once that event is over.
+    if (m_window->isHandlingEvent())
+        m_window->deleteLater();
+    else
         delete m_window;
-    }
+    m_window = nullptr;
 }
 
 void ToolbarControl::recreateToolbarWindow()
@@ -105,9 +116,9 @@ void ToolbarControl::positionToolbarWindow()
 
 void ToolbarControl::sizeFloatingWindow()
 {
-    // The client area becomes exactly the extent; the frame follows it and
-    // the window keeps its place.
-    m_window->resize(layoutButtons());
+    // The client area becomes exactly the extent, and stays so (no resizing
+    // frame); the frame follows it and the window keeps its place.
+    m_window->setFixedSize(layoutButtons());
 }
 
 void ToolbarControl::placeDocked()
@@ -144,12 +155,14 @@ void ToolbarControl::placeAtScreenTop()
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
     const QScreen *screen = screenOf(m_window);
-    const int screenTwips = screen ? int(std::lround(screen->geometry().width() * tx)) : 0;
+    const QRect pixels = screen ? screen->geometry() : QRect();
+    const QRect screenTwips(int(std::lround(pixels.x() * tx)), int(std::lround(pixels.y() * ty)),
+                            int(std::lround(pixels.width() * tx)), int(std::lround(pixels.height() * ty)));
     setMetrics();
     const QRect place = Zorv::placeAtScreenTop(screenTwips, singleRowTwips(m_model.entries(), m_metrics, tx),
                                                m_metrics.buttonHeight, {tx, ty, titleBarHeight()});
-    m_window->setGeometry(int(std::lround(place.x() / tx)), 0, std::max(0, int(std::lround(place.width() / tx))),
-                          m_metrics.buttonHeight);
+    m_window->setGeometry(int(std::lround(place.x() / tx)), int(std::lround(place.y() / ty)),
+                          std::max(0, int(std::lround(place.width() / tx))), m_metrics.buttonHeight);
 }
 
 void ToolbarControl::keepZOrder()
@@ -194,6 +207,7 @@ bool ToolbarControl::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
         case QEvent::WindowActivate:
         case QEvent::WindowStateChange:
+        case QEvent::ChildAdded:   // a new child of the host would cover a docked toolbar
             if (!m_hostCheck.isActive())
                 m_hostCheck.start();
             break;

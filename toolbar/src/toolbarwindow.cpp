@@ -59,10 +59,19 @@ void ToolbarWindow::setTooltipText(const QString &text)
     setToolTip(text);
 }
 
-void ToolbarWindow::closeForGood()
+void ToolbarWindow::setShown(bool shown)
 {
-    m_closing = true;
-    close();
+    if (shown && isWindow() && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    setVisible(shown);
+}
+
+bool ToolbarWindow::event(QEvent *event)
+{
+    ++m_handling;
+    const bool handled = QWidget::event(event);
+    --m_handling;
+    return handled;
 }
 
 void ToolbarWindow::paintEvent(QPaintEvent *event)
@@ -73,9 +82,10 @@ void ToolbarWindow::paintEvent(QPaintEvent *event)
 
 void ToolbarWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing from the title bar only hides the toolbar; only the control
-    // itself closes it for good when it ends.
-    if (!m_closing) {
+    // Closing from the title bar or the system menu (the window system's own
+    // close) only hides the toolbar; a close the program asks for, such as
+    // the application quitting, goes through.
+    if (event->spontaneous()) {
         event->ignore();
         hide();
         return;

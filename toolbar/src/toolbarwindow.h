@@ -21,11 +21,17 @@ public:
     // The backing image, sized to the client area; new area is button face.
     QImage &backing();
     void fillBacking(const QColor &colour);
+    // Shows or hides the window. A window the window system minimised along
+    // with its host comes back normal: shown minimised, it would take the
+    // host down with it again.
+    void setShown(bool shown);
+
     // Sets the tooltip only when the text differs.
     void setTooltipText(const QString &text);
 
-    // Lets the next close proceed instead of hiding the window.
-    void closeForGood();
+    // True while one of the window's own events is being handled (the host
+    // may be called from it), when the window must not be deleted at once.
+    bool isHandlingEvent() const { return m_handling > 0; }
 
 signals:
     void pointerPressed(QPoint clientPoint);
@@ -35,6 +41,7 @@ signals:
     void keyReleased(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -47,7 +54,7 @@ private:
     Mode m_mode;
     QImage m_backing;
     QString m_tooltip;
-    bool m_closing = false;
+    int m_handling = 0;
 };
 
 } // namespace Zorv
