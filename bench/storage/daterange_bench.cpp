@@ -6,11 +6,14 @@
 #include "context.h"
 #include "daterange.h"
 #include "fixedclock.h"
+#include "largeplanner.h"
 #include "scriptedfilechooser.h"
 #include "scriptedmessenger.h"
 #include "storagesession.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -18,40 +21,22 @@ using namespace yw;
 
 namespace {
 
-constexpr int Names = 500;
-constexpr int Weeks = 150;
-
-Planner largePlanner()
+// The large planner with 1000 notes on distinct cells, in column then row
+// order, and some people starting or leaving inside its span.
+Planner largePlannerWithNotes()
 {
-    Planner p;
-    p.name1 = QStringLiteral("Head office");
-    p.startDate = QStringLiteral("20220103");
-    p.weekCount = Weeks;
-    ResetLabelDescriptions(p);
-    QRandomGenerator random(2);
-    const QByteArray codes = " ABCDEFGHIJKLMNO0123456789";
-    for (int n = 0; n < Names; ++n) {
-        p.nameLines.append(NameLine::make(QStringLiteral("Department %1").arg(n / 25),
-                                          QStringLiteral("Employee number %1").arg(n), QStringLiteral("EN%1").arg(n),
-                                          QStringLiteral("1"), n % 7 ? QString() : QStringLiteral("04/01/2023"),
-                                          n % 11 ? QString() : QStringLiteral("30/06/2024")));
-        for (int half = 0; half < 2; ++half) {
-            QByteArray row(5 * Weeks, ' ');
-            for (char &c : row)
-                if (random.bounded(4) == 0)
-                    c = codes[random.bounded(int(codes.size()))];
-            p.gridDataRows.append(row);
-        }
-    }
-    // 1000 notes, on distinct cells, in column then row order.
+    using namespace yw::bench;
+    Planner p = largePlanner();
+    for (int n = 0; n < Names; n += 7)
+        p.nameLines[n].workStartDate = NameLine::fit(QStringLiteral("04/01/2023"), NameLine::DateWidth);
+    for (int n = 0; n < Names; n += 11)
+        p.nameLines[n].workFinishDate = NameLine::fit(QStringLiteral("30/06/2024"), NameLine::DateWidth);
+    p.notes.clear();
     for (int i = 0; i < 1000; ++i)
-        p.notes.append({(i * 37) % (2 * Names), (i * 3) % (5 * Weeks) , QStringLiteral("Note %1\r\nsecond line").arg(i)});
+        p.notes.append({(i * 37) % (2 * Names), (i * 3) % (5 * Weeks), QStringLiteral("Note %1\r\nsecond line").arg(i)});
     std::sort(p.notes.begin(), p.notes.end(), [](const Note &a, const Note &b) {
         return a.column != b.column ? a.column < b.column : a.row < b.row;
     });
-    p.notes.erase(std::unique(p.notes.begin(), p.notes.end(),
-                              [](const Note &a, const Note &b) { return a.row == b.row && a.column == b.column; }),
-                  p.notes.end());
     return p;
 }
 
@@ -60,7 +45,7 @@ void BM_ApplyDateRange(benchmark::State &state)
     QTemporaryDir root;
     qputenv("TMPDIR", QFile::encodeName(root.path()));
     const AppPaths paths = AppPaths::standard(root.path());
-    const Planner original = largePlanner();
+    const Planner original = largePlannerWithNotes();
     Planner planner;
     RunState run;
     ScriptedMessenger messenger;
@@ -70,7 +55,7 @@ void BM_ApplyDateRange(benchmark::State &state)
     StorageSession session(context);
     DateRangeRequest request;
     request.weeksRemovedAtStart = 20;
-    request.newWeekCount = Weeks - 20 + 10;
+    request.newWeekCount = bench::Weeks - 20 + 10;
     request.newStartDate = QDate(2022, 1, 3).addDays(7 * 20).toString(QStringLiteral("yyyyMMdd"));
     for (auto _ : state) {
         state.PauseTiming();

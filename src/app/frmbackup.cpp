@@ -28,6 +28,9 @@ frmBackup::frmBackup(QChar mode, bool quickBackupOn, const QString &shownPath, A
     setWindowTitle(backup ? QStringLiteral("Yearwall (Backup)") : QStringLiteral("Yearwall (Restore)"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
 
     cmdHelp = place(new QPushButton(QStringLiteral("Help"), this), 344, 8, 75, 23);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
@@ -38,7 +41,7 @@ frmBackup::frmBackup(QChar mode, bool quickBackupOn, const QString &shownPath, A
     cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), fraBackup), 328, 24, 75, 23);
     cmdBrowse->setToolTip(QStringLiteral("Click to browse for a path"));
     fraQuickBackup = place(new QGroupBox(this), 8, 104, 409, 81);
-    chkQuickBackup = place(new QCheckBox(QStringLiteral("QuickBackup"), fraQuickBackup), 8, 32, 89, 17);
+    chkQuickBackup = place(new QCheckBox(QStringLiteral("QuickBackup"), fraQuickBackup), 8, 32, 112, 17);
     chkQuickBackup->setToolTip(QStringLiteral("Allows an instant backup with current settings from the toolbar"));
     lblQuickBackup = place(new QLabel(fraQuickBackup), 128, 16, 273, 57);
     lblQuickBackup->setWordWrap(true);
