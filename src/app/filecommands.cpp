@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace yw {
 
 namespace {
@@ -58,8 +60,10 @@ bool FileCommands::ShowNewFileWindow(QChar mode)
                       [this](const yw::FileDetails &details) { return ApplyFileDetails(w.session(), details); }, &w);
     QObject::connect(&window, &frmNewFile::helpRequested, &w, [this](int topic) { w.ShowHelp(topic); });
     CentreForm(&window);
-    c.state.helpContextId = 50;
-    if (window.exec() == QDialog::Accepted)
+    const int mainHelp = std::exchange(c.state.helpContextId, 50);
+    const bool applied = window.exec() == QDialog::Accepted;
+    c.state.helpContextId = mainHelp;
+    if (applied)
         return true;
     c.state.dialogMode = QStringLiteral("X");
     return false;
@@ -121,8 +125,10 @@ void FileCommands::DateRange()
                     [&c](int number, const QString &argument) { return c.showMessage(number, argument); }, &w);
     QObject::connect(&window, &frmDates::helpRequested, &w, [this](int topic) { w.ShowHelp(topic); });
     CentreForm(&window);
-    c.state.helpContextId = 140;
-    if (window.exec() == QDialog::Accepted) {
+    const int mainHelp = std::exchange(c.state.helpContextId, 140);
+    const bool confirmed = window.exec() == QDialog::Accepted;
+    c.state.helpContextId = mainHelp;
+    if (confirmed) {
         c.state.dialogMode = QStringLiteral("Y");
         const int meetings = int(c.planner.meetings.size());
         DateRangeResult result;
@@ -211,8 +217,10 @@ void FileCommands::ShowBackupWindow(QChar mode)
     self = &window;
     QObject::connect(&window, &frmBackup::helpRequested, &w, [this](int topic) { w.ShowHelp(topic); });
     CentreForm(&window);
-    c.state.helpContextId = 130;
-    if (window.exec() != QDialog::Accepted && mode == QLatin1Char('L'))
+    const int mainHelp = std::exchange(c.state.helpContextId, 130);
+    const bool done = window.exec() == QDialog::Accepted;
+    c.state.helpContextId = mainHelp;
+    if (!done && mode == QLatin1Char('L'))
         c.state.dialogMode = QStringLiteral("C");
 }
 
