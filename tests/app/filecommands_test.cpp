@@ -284,4 +284,14 @@ TEST_F(FilesTest, ADamagedStartFileIsRecoveredFromTheBackupChosen)
     EXPECT_TRUE(window->state().changed);
 }
 
+TEST_F(FilesTest, CancellingTheRecoveryOfADamagedStartFileEndsTheProgram)
+{
+    writeSettings(QString());
+    const QString damaged = writePlanner(QStringLiteral("damaged.yrw"), 3, 10, QStringLiteral("20250106"));
+    messenger.answers = {AnswerNo};   // 14: restore from a backup
+    WhenShown<frmBackup>([](frmBackup &window) { window.cmdCancel->click(); });
+    EXPECT_FALSE(makeWindow().Load(damaged));
+    EXPECT_EQ(window->state().dialogMode, QStringLiteral("C"));
+}
+
 } // namespace
