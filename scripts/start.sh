@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --gui
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DYEARWALL_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
-# A first start meets the welcome window, which offers the sample planner.
+# A first start meets the welcome window: a new planner, the sample or a browse.
 settings="${XDG_CONFIG_HOME:-$HOME/.config}/yearwall/YEARWALL.INI"
 if [ ! -e "$settings" ]; then
   mkdir -p "$(dirname "$settings")"

@@ -7,6 +7,7 @@
 #include "filedialog.h"
 #include "filepaths.h"
 #include "fileaccess.h"
+#include "filecommands.h"
 #include "frmemptyfile.h"
 #include "frmload.h"
 #include "frmopenfile.h"
@@ -216,6 +217,7 @@ void frmYearwall::basicClick(int index)
         QCoreApplication::processEvents();
         close();
         break;
+    case 2: FileCommands(*this).NewPlanner(); break;
     case 3: FileOpen(); break;
     case 4: FileSave(); break;
     case 5: case 6: case 7: QuickBackup(); break;
@@ -233,7 +235,7 @@ void frmYearwall::basicClick(int index)
             m_toolbars->ShowFloatingToolbar(MainToolbars::Toolbar::Edit, MainToolbars::Toolbar::Planner);
         break;
     default:
-        break;   // New, Backup options and Print open windows that are not part of this program yet
+        break;   // Print opens a window that is not part of this program yet
     }
 }
 
@@ -263,7 +265,11 @@ std::pair<int, Qt::KeyboardModifiers> QtKeyOfKeyCode(int keyCode, int shift)
 void frmYearwall::connectMenus()
 {
     MainMenus &m = m_menus;
+    connect(m.mnuFileNew, &QAction::triggered, this, [this] { FileCommands(*this).NewPlanner(); });
     connect(m.mnuFileOpen, &QAction::triggered, this, &frmYearwall::FileOpen);
+    connect(m.mnuFileBackup, &QAction::triggered, this, [this] { FileCommands(*this).FileBackupCommand(); });
+    connect(m.mnuOptionsDateRange, &QAction::triggered, this, [this] { FileCommands(*this).DateRange(); });
+    connect(m.mnuOptionsFile, &QAction::triggered, this, [this] { FileCommands(*this).FileDetails(); });
     connect(m.mnuFileSave, &QAction::triggered, this, &frmYearwall::FileSave);
     connect(m.mnuFileSaveAs, &QAction::triggered, this, &frmYearwall::FileSaveAs);
     connect(m.mnuFileRestore, &QAction::triggered, this, &frmYearwall::FileRestore);
@@ -392,7 +398,7 @@ void frmYearwall::setBusy(bool busy)
 
 int frmYearwall::showWelcome(bool *dontShowAgain)
 {
-    frmWelcome welcome(false, this);   // the new-planner window is not part of this program yet
+    frmWelcome welcome(true, this);
     CentreForm(&welcome);
     QObject::connect(&welcome, &frmWelcome::helpRequested, this, [this](int topic) { ShowHelp(topic); });
     welcome.exec();
@@ -403,14 +409,12 @@ int frmYearwall::showWelcome(bool *dontShowAgain)
 
 void frmYearwall::showFileDetails()
 {
-    // The file details window is not part of this program yet: nothing is created.
-    m_state.dialogMode = QStringLiteral("X");
+    FileCommands(*this).ShowNewFileWindow(QLatin1Char('F'));
 }
 
 void frmYearwall::showRestore()
 {
-    // The restore window is not part of this program yet: the recovery is cancelled.
-    m_state.dialogMode = QStringLiteral("C");
+    FileCommands(*this).ShowBackupWindow(QLatin1Char('L'));
 }
 
 void frmYearwall::showLoading(const QString &name1, const QString &name2)
@@ -613,24 +617,35 @@ void frmYearwall::FileSaveAs()
 
 void frmYearwall::FileRestore()
 {
-    HideFloatingToolbars();
-    // The restore window is not part of this program yet: the question is all there is.
-    m_context.showMessage(41);
-    RestoreFloatingToolbars();
+    FileCommands(*this).FileRestore();
 }
 
 void frmYearwall::QuickBackup()
 {
-    if (!m_planner.quickBackupOn)
-        return;
-    QString keptRollback;
-    if (CopyPlannerFile(m_session, m_state.currentFilePath, m_planner.quickBackupFilePath, &keptRollback)) {
-        m_panels[2]->setText(QStringLiteral("Backup completed."));
-        return;
+    FileCommands(*this).RunQuickBackup();
+}
+
+void frmYearwall::RebuildAfterNewPlanner()
+{
+    m_view->setVisible(false);
+    rebuildView();
+    m_undo.ResetUndo();
+    updateUndoState();
+    if (m_toolbars) {
+        m_toolbars->RebuildMeetingButtons(m_planner.meetings, m_undo.canUndo());
+        m_toolbars->UpdateLabelCaptions(m_planner.colouredLabels);
+        if (m_toolbars->backupButton() != currentBackupButton())
+            m_toolbars->SetBackupButton(currentBackupButton());
     }
-    m_context.showMessage(7, m_planner.quickBackupFilePath);
-    if (!keptRollback.isEmpty())
-        m_context.showMessage(103, keptRollback);
+    m_view->setVisible(true);
+    SetTitleBar();
+    UpdateStatusBar();
+    Notify(m_session.hooks.shareStatus, ReadOnlyStatus(m_session));
+}
+
+void frmYearwall::setSelectionPanel(const QString &text)
+{
+    m_panels[2]->setText(text);
 }
 
 void frmYearwall::ToggleHold()
@@ -804,17 +819,14 @@ void frmYearwall::MenuItemsDisable()
 void frmYearwall::MenuItemsEnable()
 {
     CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
-    // Backup options are not part of this program yet; the quick backup is.
-    state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
-    state.basicNew = state.basicPrint = false;
+    // Printing is not part of this program yet.
+    state.basicPrint = false;
     m_menus.apply(state);
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
     // Commands whose windows are not part of this program yet stay disabled
     // rather than pretending to work.
-    for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup,
-                           m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint,
-                           m_menus.mnuOptionsDateRange, m_menus.mnuOptionsFile})
+    for (QAction *later : {m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint})
         later->setEnabled(false);
     updateUndoState();
 }

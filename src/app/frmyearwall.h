@@ -100,6 +100,13 @@ public:
     void RestoreFloatingToolbars();
     void RefreshAfterLoad(const QString &mode, int previousMeetingCount, bool quickPrint,
                           bool previousQuickBackupOn, const QString &previousQuickBackupPath);
+    // After a new planner replaced the open one: grids, undo, toolbars, title.
+    void RebuildAfterNewPlanner();
+    void ShowEmptyFileWindow() { showEmptyFileWindow(); }
+    void setSelectionPanel(const QString &text);
+    // The docked toolbar's backup button for the planner's quick-backup setting.
+    BackupButton currentBackupButton() const;
+    Context &context() { return m_context; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -133,7 +140,6 @@ private:
     QString browseForPlanner();
     void placeCentralView();
     void basicClick(int index);
-    BackupButton currentBackupButton() const;
 
     AppPaths m_paths;
     std::unique_ptr<Messenger> m_ownMessenger;

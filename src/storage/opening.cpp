@@ -91,26 +91,36 @@ PlannerTitles ReadPlannerTitles(const QString &path)
     return ReadPlannerTitles(content);
 }
 
-int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessages)
+int ReadPlannerAside(Context &context, const QString &path, bool showMessages, Planner &out,
+                     QByteArray *content)
 {
-    Context &context = session.context;
-    RunState &state = context.state;
     if (!CheckPlannerHeader(context, path, true))
         return ErrorNotPlanner;
     if (CheckPlannerIntegrity(context, path, true))
         return ErrorDamaged;
-
-    // The planner is read aside and only then put in place, so a failure
-    // part-way leaves the open planner (and its unsaved changes) as it was.
-    const FileStamp stamp = FileStamp::of(path);
-    QByteArray content;
-    Planner read;
-    const int error = ReadPlannerContent(path, content) ? ReadPlanner(content, read) : int(ErrorReadFailed);
+    QByteArray bytes;
+    const int error = ReadPlannerContent(path, bytes) ? ReadPlanner(bytes, out) : int(ErrorReadFailed);
     if (error != PlannerOk) {
         if (showMessages)
             context.showMessage(error == ErrorDamaged ? 38 : 40, path);
         return ErrorReadFailed;
     }
+    if (content)
+        *content = std::move(bytes);
+    return PlannerOk;
+}
+
+int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessages)
+{
+    Context &context = session.context;
+    RunState &state = context.state;
+    // The planner is read aside and only then put in place, so a failure
+    // part-way leaves the open planner (and its unsaved changes) as it was.
+    const FileStamp stamp = FileStamp::of(path);
+    QByteArray content;
+    Planner read;
+    if (const int error = ReadPlannerAside(context, path, showMessages, read, &content); error != PlannerOk)
+        return error;
     context.planner = std::move(read);
     session.plannerStamp = stamp;
 
@@ -143,7 +153,20 @@ bool ReadNamesFromPlanner(Context &context, const QString &path)
 bool RedateSamplePlanner(StorageSession &session, const QString &path)
 {
     Context &context = session.context;
-    ThisWeeksMonday(context.planner, context.state.calendar, context.clock.today());
+    Planner &planner = context.planner;
+    const QDate before = ParseStartDate(planner.startDate);
+    const QDate monday = ThisWeeksMonday(planner, context.state.calendar, context.clock.today());
+    // People's working dates move with the planner, so the "-" marks of the
+    // grid and the dates of the name lines keep telling the same story.
+    if (before.isValid()) {
+        const qint64 days = before.daysTo(monday);
+        for (NameLine &line : planner.nameLines)
+            for (QString *date : {&line.workStartDate, &line.workFinishDate}) {
+                const QDate d = ParseNameLineDate(*date);
+                if (d.isValid())
+                    *date = NameLine::fit(d.addDays(days).toString(QStringLiteral("dd/MM/yyyy")), NameLine::DateWidth);
+            }
+    }
     return SavePlannerFile(session, path, false);
 }
 

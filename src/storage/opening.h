@@ -35,11 +35,19 @@ PlannerTitles ReadPlannerTitles(const QString &path);
 // and Changed cleared. CurrentFilePath is the caller's to set.
 int OpenPlannerFile(StorageSession &session, const QString &path, bool showMessages);
 
+// The checks and the full read of OpenPlannerFile into out, with their
+// messages, and nothing else: no hold, no state, no temporary copy. Returns
+// PlannerOk, ErrorNotPlanner, ErrorDamaged or ErrorReadFailed; content, when
+// given, receives the file as read.
+int ReadPlannerAside(Context &context, const QString &path, bool showMessages, Planner &out,
+                     QByteArray *content = nullptr);
+
 // Replaces NameLines with the names of another planner file; on failure
 // message 6 and no names. The caller makes the grid rows.
 bool ReadNamesFromPlanner(Context &context, const QString &path);
 
-// Moves StartDate to this week's Monday and saves the planner to path (the
+// Moves StartDate to this week's Monday, and the work start and finish
+// dates of every name line by as many days, and saves the planner to path (the
 // sample's entries always start in the current week). False when the save failed.
 bool RedateSamplePlanner(StorageSession &session, const QString &path);
 
