@@ -18,24 +18,6 @@
 
 namespace yw {
 
-UpDown::UpDown(QWidget *parent) : QWidget(parent)
-{
-    up = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
-    down = new QToolButton(this);
-    down->setArrowType(Qt::DownArrow);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QToolButton *b : {up, down}) {
-        b->setFixedSize(18, 12);
-        b->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(b);
-    }
-    connect(up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
-    connect(down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
-}
-
 namespace {
 
 // The hourglass for as long as a note is being put on show.
@@ -92,6 +74,7 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     lblDesc->setBuddy(txtInfo);   // a doubled ampersand shows as one
     lblNumber = new QLabel(this);
     spnNote = new UpDown(this);
+    spnNote->setFixedSize(18, 24);
     spnNote->setToolTip(QStringLiteral("Click to see other notes"));
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
     cmdDelete->setToolTip(QStringLiteral("Click to delete this note"));
@@ -136,7 +119,8 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     connect(cmdCancel, &QPushButton::clicked, this, &frmInfo::reject);
     connect(cmdDelete, &QPushButton::clicked, this, &frmInfo::deleteNote);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { emit helpRequested(100); });
-    connect(spnNote, &UpDown::stepped, this, &frmInfo::step);
+    connect(spnNote, &UpDown::up, this, [this] { step(+1); });
+    connect(spnNote, &UpDown::down, this, [this] { step(-1); });
 
     const bool reading = m_context.state.dialogMode == QLatin1String("R");
     if (reading && m_session.openReading()) {

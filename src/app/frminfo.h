@@ -6,6 +6,7 @@
 
 #include "context.h"
 #include "notesession.h"
+#include "updown.h"
 
 #include <QDialog>
 
@@ -17,17 +18,6 @@ class QToolButton;
 namespace yw {
 
 class PictureStore;
-
-// An up-down pair of arrows.
-class UpDown : public QWidget {
-    Q_OBJECT
-public:
-    explicit UpDown(QWidget *parent = nullptr);
-    QToolButton *up;
-    QToolButton *down;
-signals:
-    void stepped(int delta);   // +1 up, -1 down
-};
 
 class frmInfo : public QDialog {
     Q_OBJECT

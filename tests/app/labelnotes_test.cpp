@@ -307,7 +307,7 @@ TEST_F(LabelNoteTest, ReadingThreeNotesDeletingTheSecondAndThenTheLast)
     onWindow<frmInfo>([this](frmInfo &w) {
         EXPECT_EQ(w.lblNumber->text(), QStringLiteral("1/3"));
         EXPECT_TRUE(w.spnNote->isVisibleTo(&w));
-        w.spnNote->up->click();
+        w.spnNote->cmdUp->click();
         EXPECT_EQ(w.lblNumber->text(), QStringLiteral("2/3"));
         EXPECT_EQ(w.txtInfo->toPlainText(), QStringLiteral("two"));
         w.cmdDelete->click();
@@ -388,7 +388,7 @@ TEST_F(LabelNoteTest, LabelsMeetingsAndNotesReachTheSavedFile)
     });
     emit window->view()->cellDoubleClicked(1, 2);
     onWindow<frmInfo>([](frmInfo &w) {
-        w.spnNote->up->click();
+        w.spnNote->cmdUp->click();
         w.cmdDelete->click();
     });
     window->menus().mnuFileReadNotes->trigger();
