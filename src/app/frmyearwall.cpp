@@ -186,6 +186,8 @@ void frmYearwall::basicClick(int index)
     case 3: FileOpen(); break;
     case 4: FileSave(); break;
     case 5: case 6: case 7: QuickBackup(); break;
+    case 8: m_printCommands.QuickPrintOK(); break;
+    case 9: m_printCommands.FilePrint(); break;
     case 10: Move(int(yw::Move::StartDate)); break;
     case 11: Move(int(yw::Move::TopName)); break;
     case 12: Move(int(yw::Move::HomePosition)); break;
@@ -200,7 +202,7 @@ void frmYearwall::basicClick(int index)
             m_toolbars->ShowFloatingToolbar(MainToolbars::Toolbar::Edit, MainToolbars::Toolbar::Planner);
         break;
     default:
-        break;   // New, Backup options and Print open windows that are not part of this program yet
+        break;   // New and Backup options open windows that are not part of this program yet
     }
 }
 
@@ -234,6 +236,8 @@ void frmYearwall::connectMenus()
     connect(m.mnuFileSave, &QAction::triggered, this, &frmYearwall::FileSave);
     connect(m.mnuFileSaveAs, &QAction::triggered, this, &frmYearwall::FileSaveAs);
     connect(m.mnuFileRestore, &QAction::triggered, this, &frmYearwall::FileRestore);
+    connect(m.mnuFilePrint, &QAction::triggered, this, [this] { m_printCommands.FilePrint(); });
+    connect(m.mnuFilePrintNotes, &QAction::triggered, this, [this] { m_printCommands.FilePrintNotes(); });
     connect(m.mnuFileExit, &QAction::triggered, this, &QWidget::close);
     for (QAction *item : m.mnuRecentFile)
         connect(item, &QAction::triggered, this, [this, item] { OpenPath(item->data().toString(), false); });
@@ -758,7 +762,7 @@ void frmYearwall::MenuItemsEnable()
     // Backup options and the name-line, label and meeting windows are not
     // part of this program yet; the quick backup is.
     state.basicBackup = state.basicBackup && m_planner.quickBackupOn;
-    state.basicNew = state.basicPrint = false;
+    state.basicNew = false;
     for (bool &button : state.editButtons)
         button = false;
     m_menus.apply(state);
@@ -767,7 +771,7 @@ void frmYearwall::MenuItemsEnable()
     // Commands whose windows are not part of this program yet stay disabled
     // rather than pretending to work.
     for (QAction *later : {m_menus.mnuFileNew, m_menus.mnuFileBackup, m_menus.mnuFileReadNotes,
-                           m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint, m_menus.mnuEditAddName,
+                           m_menus.mnuEditAddName,
                            m_menus.mnuEditDeleteName, m_menus.mnuEditChangeName, m_menus.mnuEditMoveName,
                            m_menus.mnuEditColouredLabels, m_menus.mnuEditMeetings,
                            m_menus.mnuOptionsDateRange, m_menus.mnuOptionsFile})

@@ -174,6 +174,8 @@ bool PagedTarget::endDoc()
         m_failed = true;
     if (m_printer && m_printer->printerState() == QPrinter::Error)
         m_failed = true;
+    if (!m_failed && m_finisher && !m_finisher())
+        m_failed = true;
     m_finished = !m_failed;
     return !m_failed;
 }
@@ -188,7 +190,7 @@ void PagedTarget::killDoc()
 
 // ---- Preview image ------------------------------------------------------------
 
-ImageTarget::ImageTarget(const QSizeF &twips)
+ImageTarget::ImageTarget(const QSizeF &twips, int twipsPerPixel) : m_twipsPerPixel(qMax(1, twipsPerPixel))
 {
     setSize(twips);
 }
@@ -200,17 +202,17 @@ ImageTarget::~ImageTarget()
 
 QSizeF ImageTarget::size() const
 {
-    return QSizeF(m_image.size()) * TwipsPerPixel;
+    return QSizeF(m_image.size()) * m_twipsPerPixel;
 }
 
 void ImageTarget::setSize(const QSizeF &twips)
 {
     endPainter();
-    const QSize pixels(qBound(1, qRound(twips.width() / TwipsPerPixel), 4000),
-                       qBound(1, qRound(twips.height() / TwipsPerPixel), 4000));
+    const QSize pixels(qBound(1, qRound(twips.width() / m_twipsPerPixel), 4000),
+                       qBound(1, qRound(twips.height() / m_twipsPerPixel), 4000));
     m_image = QImage(pixels, QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(qRound(1440.0 / TwipsPerPixel / 0.0254));
-    m_image.setDotsPerMeterY(qRound(1440.0 / TwipsPerPixel / 0.0254));
+    m_image.setDotsPerMeterX(qRound(1440.0 / m_twipsPerPixel / 0.0254));
+    m_image.setDotsPerMeterY(qRound(1440.0 / m_twipsPerPixel / 0.0254));
     m_image.fill(Qt::white);
     setFont(font());
 }

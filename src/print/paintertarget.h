@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -77,6 +78,8 @@ public:
     void killDoc() override;
     // True once the document was ended normally.
     bool finished() const { return m_finished; }
+    // Runs when the document ends; false counts as a printer failure.
+    void setFinisher(std::function<bool()> finisher) { m_finisher = std::move(finisher); }
 
 protected:
     QPaintDevice *device() const override;
@@ -84,15 +87,17 @@ protected:
 private:
     QPagedPaintDevice *m_device;
     QPrinter *m_printer = nullptr;
+    std::function<bool()> m_finisher;
     bool m_finished = false;
 };
 
-// The preview: a white image the size of the preview box (15 twips a pixel).
+// The preview: a white image the size of the preview box, by default at
+// the screen's 15 twips a pixel (finer to be shown reduced, smoothly).
 class ImageTarget final : public PainterTarget {
 public:
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr int ScreenTwipsPerPixel = 15;
 
-    explicit ImageTarget(const QSizeF &twips = QSizeF(1800, 1800));
+    explicit ImageTarget(const QSizeF &twips = QSizeF(1800, 1800), int twipsPerPixel = ScreenTwipsPerPixel);
     ~ImageTarget() override;
 
     bool isPrinter() const override { return false; }
@@ -112,6 +117,7 @@ protected:
 
 private:
     QImage m_image;
+    int m_twipsPerPixel;
 };
 
 } // namespace yw

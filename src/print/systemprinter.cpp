@@ -1,12 +1,27 @@
 #include "systemprinter.h"
 
+#include "fileaccess.h"
+
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinterInfo>
 
 namespace yw {
 
-SystemPrinter::SystemPrinter()
+SystemPrinter::SystemPrinter(const QString &pdfFile) : m_pdfFile(pdfFile)
 {
+    if (!pdfFile.isEmpty()) {
+        m_nowhere.open(QIODevice::WriteOnly);
+        m_standIn = std::make_unique<QPdfWriter>(&m_nowhere);
+        m_standIn->setPageSize(QPageSize(QPageSize::A4));
+        m_standIn->setCreator(QStringLiteral("Yearwall"));
+        m_target = std::make_unique<PagedTarget>(*m_standIn);
+        m_target->setFinisher([this] {
+            return !(QFileInfo::exists(m_pdfFile) && ReadOnlyAttributeSet(m_pdfFile))
+                   && ReplaceFile(m_pdfFile, m_nowhere.data()) == WriteResult::Ok;
+        });
+        return;
+    }
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
