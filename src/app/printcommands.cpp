@@ -157,7 +157,7 @@ void PrintCommands::FilePrint()
         }
         printer.setCopyCount(copies);
         QPrintDialog dialog(&printer, &m_window);
-        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         m_pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
