@@ -2,6 +2,7 @@
 #include "printsetup.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace yw;
 
@@ -288,9 +289,14 @@ TEST_F(PrintFixture, QuickPrintNearThePlannerEndPrintsTheWeeksLeft)
 {
     addLines(3, QStringLiteral("Sales"), '1');
     const int leftWeek = planner.weekCount - 2;
+    QTemporaryDir dir;
+    AppPaths paths;
+    paths.settingsFile = dir.filePath(QStringLiteral("YEARWALL.INI"));
+    clsINI ini(paths);
+    ini.CreateINIFile();
+    ini.setIniPrintWeeks(6);
     clsPrint print = makePrint(leftWeek);
-    print.PrintWeeks = qMin(6, WeeksToEnd(planner, leftWeek));
-    print.CalculateTotalPages();
+    SetUpPrintParameters(print, ini, planner, leftWeek);
     ASSERT_EQ(print.PrintPlanner(target, messenger, progress), clsPrint::Result::Printed);
     EXPECT_EQ(print.PrintWeeks, 2);
     const QStringList texts = target.texts(1);

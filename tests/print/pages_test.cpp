@@ -1,6 +1,9 @@
 // Pages and pictures drawn for real, checked at chosen pixels.
 
 #include "paintertarget.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
 #include "printfixture.h"
 #include "qtapp.h"
 
@@ -75,6 +78,21 @@ TEST_F(DrawnPage, MonochromePageHasNoColour)
             dark += qGray(image.pixel(x, y)) < 64;
         }
     EXPECT_GT(dark, 2000);   // grid lines, texts and the sick faces' outlines
+}
+
+TEST_F(DrawnPage, WithoutAPrinterPrintShowsMessage28AndWritesNothing)
+{
+    addLines(3, QStringLiteral("Sales"), '1');
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter paper(&nowhere);
+    PagedTarget noPrinter(paper, PagedTarget::StandIn);
+    clsPrint job = makePrint();
+    job.CalculateTotalPages();
+    EXPECT_EQ(job.PrintPlanner(noPrinter, messenger, progress), clsPrint::Result::Failed);
+    EXPECT_EQ(messenger.numbers(), QList<int>{28});
+    EXPECT_FALSE(noPrinter.finished());
+    EXPECT_EQ(nowhere.size(), 0);
 }
 
 } // namespace
