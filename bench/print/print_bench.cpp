@@ -41,12 +41,12 @@ struct Quiet final : PrintProgress {
     bool cancelRequested() override { return false; }
 };
 
-// 500 people in 10 groups over 8 weeks, every cell of the first four weeks
-// holding a symbol, label, meeting, bank holiday or blank in turn.
+// 500 people in 10 groups over 8 weeks; `filled` per cent of the cells hold
+// a symbol, label, meeting, bank holiday or "-" in turn, the rest are blank.
 struct BigPlanner {
     Planner planner;
     WeekCalendar calendar;
-    BigPlanner()
+    explicit BigPlanner(int filled = 100)
     {
         planner.name1 = QStringLiteral("Benchmark");
         planner.startDate = QStringLiteral("20240101");
@@ -62,7 +62,8 @@ struct BigPlanner {
             for (int h = 0; h < 2; ++h) {
                 QByteArray row(planner.columnCount(), ' ');
                 for (int c = 0; c < row.size(); ++c)
-                    row[c] = codes.at((i * 7 + c * 3 + h) % codes.size());
+                    if ((i * 13 + c * 7) % 100 < filled)
+                        row[c] = codes.at((i * 7 + c * 3 + h) % codes.size());
                 planner.gridDataRows.append(row);
             }
         }
@@ -87,7 +88,7 @@ struct BigPlanner {
 void BM_PlannerToPdf(benchmark::State &state)
 {
     ensureApp();
-    BigPlanner big;
+    BigPlanner big(int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer buffer;
@@ -104,7 +105,8 @@ void BM_PlannerToPdf(benchmark::State &state)
     }
     state.counters["pdf_bytes"] = double(bytes);
 }
-BENCHMARK(BM_PlannerToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A busy wall chart (a third of the cells marked) and every cell marked.
+BENCHMARK(BM_PlannerToPdf)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PreviewPage(benchmark::State &state)
 {
@@ -135,7 +137,7 @@ void BM_ExportPdfProcess(benchmark::State &state)
         state.SkipWithError("yearwall is not built beside the benchmark");
         return;
     }
-    BigPlanner big;
+    BigPlanner big(33);
     QTemporaryDir dir;
     const QString planner = dir.filePath(QStringLiteral("big.yrw"));
     QFile file(planner);

@@ -217,6 +217,7 @@ void frmPrint::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Handlers.
     connect(spnPreview, &UpDown::down, this, [this] {
