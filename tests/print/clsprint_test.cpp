@@ -99,6 +99,26 @@ TEST_F(PrintFixture, AGroupNamedLikeTheStartOfAnotherIsMatchedExactly)
     EXPECT_EQ(print.lineAt(1, 3), -1);
 }
 
+TEST_F(PrintFixture, ARepeatedTypeDigitOrGroupPrintsEachLineOnce)
+{
+    addLines(12, QStringLiteral("Sales"), '1');
+    for (const int style : {1, 2, 3}) {
+        SCOPED_TRACE(style);
+        clsPrint print = makePrint();
+        print.PrintStyle = style;
+        print.PrintAction = QStringLiteral("11");
+        print.PrintGroupInit(2);
+        print.setPrintGroup(1, QStringLiteral("Sales"));
+        print.setPrintGroup(2, QStringLiteral("Sales"));
+        print.CalculateTotalPages();
+        EXPECT_EQ(print.PrintTotalPages(), 2);
+        RecordingTarget pages;
+        ASSERT_EQ(print.PrintPlanner(pages, messenger, progress), clsPrint::Result::Printed);
+        EXPECT_EQ(print.lineAt(2, 2), 11);
+        EXPECT_EQ(print.lineAt(2, 3), -1);
+    }
+}
+
 // ---- Page header, subtitles and the left-hand column ------------------------------
 
 TEST_F(PrintFixture, HeaderCarriesTitlePageNumbersAndTheTypeSubtitles)
