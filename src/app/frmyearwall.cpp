@@ -221,6 +221,8 @@ void frmYearwall::basicClick(int index)
     case 3: FileOpen(); break;
     case 4: FileSave(); break;
     case 5: case 6: case 7: QuickBackup(); break;
+    case 8: m_printCommands.QuickPrintOK(); break;
+    case 9: m_printCommands.FilePrint(); break;
     case 10: Move(int(yw::Move::StartDate)); break;
     case 11: Move(int(yw::Move::TopName)); break;
     case 12: Move(int(yw::Move::HomePosition)); break;
@@ -235,7 +237,7 @@ void frmYearwall::basicClick(int index)
             m_toolbars->ShowFloatingToolbar(MainToolbars::Toolbar::Edit, MainToolbars::Toolbar::Planner);
         break;
     default:
-        break;   // Print opens a window that is not part of this program yet
+        break;
     }
 }
 
@@ -273,6 +275,8 @@ void frmYearwall::connectMenus()
     connect(m.mnuFileSave, &QAction::triggered, this, &frmYearwall::FileSave);
     connect(m.mnuFileSaveAs, &QAction::triggered, this, &frmYearwall::FileSaveAs);
     connect(m.mnuFileRestore, &QAction::triggered, this, &frmYearwall::FileRestore);
+    connect(m.mnuFilePrint, &QAction::triggered, this, [this] { m_printCommands.FilePrint(); });
+    connect(m.mnuFilePrintNotes, &QAction::triggered, this, [this] { m_printCommands.FilePrintNotes(); });
     connect(m.mnuFileExit, &QAction::triggered, this, &QWidget::close);
     for (QAction *item : m.mnuRecentFile)
         connect(item, &QAction::triggered, this, [this, item] { OpenPath(item->data().toString(), false); });
@@ -819,15 +823,9 @@ void frmYearwall::MenuItemsDisable()
 void frmYearwall::MenuItemsEnable()
 {
     CommandState state = yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0);
-    // Printing is not part of this program yet.
-    state.basicPrint = false;
     m_menus.apply(state);
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
-    // Commands whose windows are not part of this program yet stay disabled
-    // rather than pretending to work.
-    for (QAction *later : {m_menus.mnuFilePrintNotes, m_menus.mnuFilePrint})
-        later->setEnabled(false);
     updateUndoState();
 }
 

@@ -9,6 +9,7 @@
 #include "namecommands.h"
 #include "pictures.h"
 #include "planner.h"
+#include "printcommands.h"
 #include "qtfilechooser.h"
 #include "qtmessenger.h"
 #include "runstate.h"
@@ -156,6 +157,7 @@ private:
     PictureStore m_pictures;
     UndoBuffer m_undo;
     MainMenus m_menus;
+    PrintCommands m_printCommands{*this};
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window

@@ -1,5 +1,6 @@
 #include "frmyearwall.h"
 #include "jsoncli.h"
+#include "pdfcli.h"
 #include "paths.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     if (const int exitCode = yw::RunJsonCommand(args); exitCode >= 0)
+        return exitCode;
+    if (const int exitCode = yw::RunPdfCommand(argc, argv, args, [] { return yw::AppPaths::standard(programFolder()); });
+        exitCode >= 0)
         return exitCode;
 
     QApplication app(argc, argv);

@@ -22,6 +22,16 @@ namespace yw {
 void PaintPicture(QPainter &painter, const QRectF &rect, Picture picture);
 void PaintPicture(QPainter &painter, const QRectF &rect, PictureId id);
 
+// How a picture's colours come out: as designed, or in black, white and
+// greys (the monochrome printout draws the same drawings this way).
+enum class PictureInk { Colour, Grey };
+void PaintPicture(QPainter &painter, const QRectF &rect, Picture picture, PictureInk ink);
+
+// The monochrome printout's pictures, 1-based: 1..15 the symbols "A".."O",
+// 16 the bank holiday, 17 the general meeting; drawn with PictureInk::Grey.
+constexpr int PrintPictureCount = 17;
+Picture PrintPicture(int index);
+
 // The size the picture is designed for in screen pixels: 18 × 10 or 20 × 20.
 QSize PictureSize(PictureId id);
 

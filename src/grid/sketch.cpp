@@ -1,6 +1,7 @@
 #include "sketch.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
@@ -35,13 +36,22 @@ QPen DesignPen(const QColor &colour, qreal width)
 void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text,
                     const QColor &colour, bool bold)
 {
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamily(QStringLiteral("Sans Serif"));
-    font.setPixelSize(100);
-    font.setBold(bold);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    // The outlines are made once per text: printing a page draws the same
+    // few letters thousands of times.
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = text + (bold ? QLatin1Char('b') : QLatin1Char('r'));
+    auto found = outlines.constFind(key);
+    if (found == outlines.constEnd()) {
+        QFont font;
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setPixelSize(100);
+        font.setBold(bold);
+        QPainterPath outline;
+        outline.addText(0, 0, font, text);
+        found = outlines.insert(key, outline);
+    }
+    const QPainterPath &path = *found;
     const QRectF bounds = path.boundingRect();
     if (bounds.isEmpty())
         return;

@@ -1,0 +1,173 @@
+// The planner printout: a 500-line planner printed to PDF in-process, and one
+// preview page drawn.
+
+#include "calendar.h"
+#include "clsini.h"
+#include "clsprint.h"
+#include "paintertarget.h"
+#include "plannerfile.h"
+#include "scriptedmessenger.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <benchmark/benchmark.h>
+
+using namespace yw;
+
+namespace {
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "print_bench";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+}
+
+struct Quiet final : PrintProgress {
+    void showProgress(int) override {}
+    bool cancelRequested() override { return false; }
+};
+
+// 500 people in 10 groups over 8 weeks; `filled` per cent of the cells hold
+// a symbol, label, meeting, bank holiday or "-" in turn, the rest are blank.
+struct BigPlanner {
+    Planner planner;
+    WeekCalendar calendar;
+    explicit BigPlanner(int filled = 100)
+    {
+        planner.name1 = QStringLiteral("Benchmark");
+        planner.startDate = QStringLiteral("20240101");
+        planner.weekCount = 8;
+        ResetLabelDescriptions(planner);
+        for (int i = 0; i < 5; ++i)
+            planner.meetings.append({char('a' + i), QStringLiteral("Meeting %1").arg(i + 1)});
+        const QByteArray codes = "ABCDEFGHIJKLMNO0123456789abcde=*- ";
+        for (int i = 0; i < 500; ++i) {
+            planner.nameLines.append(NameLine::make(QStringLiteral("Group %1").arg(i / 50),
+                                                    QStringLiteral("Person %1").arg(i), QStringLiteral("P%1").arg(i),
+                                                    QString(QChar('1' + i % 5))));
+            for (int h = 0; h < 2; ++h) {
+                QByteArray row(planner.columnCount(), ' ');
+                for (int c = 0; c < row.size(); ++c)
+                    if ((i * 13 + c * 7) % 100 < filled)
+                        row[c] = codes.at((i * 7 + c * 3 + h) % codes.size());
+                planner.gridDataRows.append(row);
+            }
+        }
+        ScriptedMessenger quiet;
+        BuildWeekCalendar(planner, calendar, QDate(2024, 1, 3), quiet);
+    }
+
+    clsPrint job()
+    {
+        clsPrint print({planner, calendar, 0, QStringLiteral("Yearwall - 1 Jan 2024"), QDateTime::currentDateTime()});
+        print.PrintAction = QStringLiteral("12345");
+        print.PrintWeeks = 4;
+        print.PrintLines = 25;
+        print.PrintGroupInit(10);
+        for (int g = 0; g < 10; ++g)
+            print.setPrintGroup(g + 1, QStringLiteral("Group %1").arg(g));
+        print.CalculateTotalPages();
+        return print;
+    }
+};
+
+void BM_PlannerToPdf(benchmark::State &state)
+{
+    ensureApp();
+    BigPlanner big(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        PagedTarget target(writer);
+        clsPrint print = big.job();
+        ScriptedMessenger messenger;
+        Quiet progress;
+        if (print.PrintPlanner(target, messenger, progress) != clsPrint::Result::Printed || print.PrintTotalPages() != 20)
+            state.SkipWithError("printout failed");
+        bytes = buffer.size();
+    }
+    state.counters["pdf_bytes"] = double(bytes);
+}
+// A busy wall chart (a third of the cells marked) and every cell marked.
+BENCHMARK(BM_PlannerToPdf)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PreviewPage(benchmark::State &state)
+{
+    ensureApp();
+    BigPlanner big;
+    QBuffer nowhere;
+    QPdfWriter paper(&nowhere);
+    paper.setPageSize(QPageSize(QPageSize::A4));
+    PagedTarget printer(paper, PagedTarget::StandIn);
+    ImageTarget preview;
+    int page = 1;
+    for (auto _ : state) {
+        clsPrint print = big.job();
+        print.PreviewPage(printer, preview, page);
+        page = page % 20 + 1;
+        benchmark::DoNotOptimize(preview.image().constBits());
+    }
+}
+BENCHMARK(BM_PreviewPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole headless command on the same planner, as a script runs it
+// (the program beside this benchmark, a private empty settings folder).
+void BM_ExportPdfProcess(benchmark::State &state)
+{
+    ensureApp();
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/yearwall");
+    if (!QFileInfo::exists(program)) {
+        state.SkipWithError("yearwall is not built beside the benchmark");
+        return;
+    }
+    BigPlanner big(33);
+    QTemporaryDir dir;
+    const QString planner = dir.filePath(QStringLiteral("big.yrw"));
+    QFile file(planner);
+    QRandomGenerator random(1);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WritePlanner(big.planner, random)) < 0) {
+        state.SkipWithError("cannot write the planner");
+        return;
+    }
+    file.close();
+    // The settings a first start writes: colour, pictures, landscape.
+    QDir(dir.path()).mkpath(QStringLiteral("config/yearwall"));
+    QFile settings(dir.filePath(QStringLiteral("config/yearwall/YEARWALL.INI")));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(clsINI::DefaultContent()) < 0) {
+        state.SkipWithError("cannot write the settings");
+        return;
+    }
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    const QStringList args = {QStringLiteral("--export-pdf"), planner, dir.filePath(QStringLiteral("big.pdf")),
+                              QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--weeks"),
+                              QStringLiteral("4"), QStringLiteral("--lines"), QStringLiteral("25")};
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, args);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(BM_ExportPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// The print window: what the planner printout holds and how it looks, with a
+// reduced preview of any page; it prints, or only saves the choices (the
+// employee types and groups in the planner, the rest in the settings file).
+
+#include "context.h"
+#include "paintertarget.h"
+#include "systemprinter.h"
+
+#include <QDialog>
+#include <QFont>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace yw {
+
+class clsPrint;
+
+// A pair of arrow buttons stepping a value up or down.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDown(QWidget *parent = nullptr);
+    QToolButton *upButton;
+    QToolButton *downButton;
+signals:
+    void up();
+    void down();
+};
+
+class frmPrint : public QDialog {
+    Q_OBJECT
+public:
+    // exec()'s result when "Print" was clicked: the choices are applied and
+    // the caller prints, then calls PrintAgain() and exec() again on failure.
+    static constexpr int PrintRequested = 2;
+
+    // What the window asks of the program; tests script them.
+    struct Services {
+        std::function<void()> saveAfterChange;
+        std::function<void(int)> showHelp;
+        // The font dialog: the chosen font, or the given one when cancelled.
+        std::function<QFont(const QFont &)> chooseFont;
+        // The printer setup dialog: its copies after OK, nothing when cancelled.
+        std::function<std::optional<int>(int)> printerSetup;
+        // The PDF file chosen as the printer, empty for the system's printer.
+        std::function<QString()> pdfFile;
+    };
+
+    frmPrint(Context &context, int leftWeek, const QString &caption, Services services,
+             QWidget *parent = nullptr);
+    ~frmPrint() override;
+
+    int previewPage() const { return m_previewPage; }
+    int previewPageCount() const { return m_previewPageCount; }
+    // The preview as drawn.
+    QImage previewImage() const;
+    // Fills a printout from the controls and counts its pages.
+    void FillPrint(clsPrint &print) const;
+    void DrawPreview(int page);
+
+    QGroupBox *fraPrint, *fraGroups, *fraTypes, *fraPreview;
+    QCheckBox *chkPrintGroups, *chkPrintCompact, *chkPrintType[5];
+    QLabel *lblGroups;
+    QToolButton *cmdGroups;
+    QListWidget *lstGroups;
+    QLabel *picPreview;
+    UpDown *spnPreview;
+    QLabel *lblLinesDesc, *lblLines, *lblWeeksDesc, *lblWeeks, *lblCopiesDesc, *lblCopies;
+    UpDown *spnLines, *spnWeeks, *spnCopies;
+    QRadioButton *optPrintOrientation[2];
+    QCheckBox *chkPrintGraphics, *chkPrintColour, *chkQuickPrint;
+    QLabel *lblFontTest;
+    QPushButton *cmdFonts, *cmdSetup, *cmdOK, *cmdCancel, *cmdSave, *cmdHelp;
+
+    void Apply();
+    // After a failed or cancelled print: Print and Cancel work again.
+    void PrintAgain();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void load();
+    QString typeDigits() const;
+    void stepNumber(QLabel *label, int step, int low, int high, bool redraw);
+    void choiceChanged(bool redraw);
+    void focusPrint();
+    void groupTicked(QListWidgetItem *item);
+    void updateGroupsLabel();
+    void showFont(const QFont &font);
+    void chooseFont();
+    void printerSetup();
+    void print();
+    void choosePrinter();
+
+    Context &m_context;
+    int m_leftWeek;
+    QString m_caption;
+    Services m_services;
+    std::unique_ptr<SystemPrinter> m_printer;
+    std::unique_ptr<ImageTarget> m_preview;
+    int m_previewPage = 1;
+    int m_previewPageCount = 0;
+    bool m_firstShow = true;
+    bool m_loading = true;
+};
+
+} // namespace yw

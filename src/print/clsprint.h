@@ -1,0 +1,120 @@
+#pragma once
+// The planner printout and the notes printout: one object per run (a print,
+// one preview page or a page count). It holds the print settings as
+// properties, picks the name lines each page shows and draws the pages on a
+// PrintTarget: the printer (or PDF file), or the preview with the printer
+// lending its paper and fonts.
+
+#include "interaction.h"
+#include "planner.h"
+#include "printtarget.h"
+#include "weekcalendar.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+namespace yw {
+
+// What the printout shows of the main window.
+struct PrintSource {
+    const Planner &planner;
+    const WeekCalendar &calendar;   // week headings and cell dates
+    int leftWeek = 0;               // the week at the left of the wall chart
+    QString caption;                // the main window's caption
+    QDateTime now;
+};
+
+// The progress window as the print run sees it.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    // Before each page: "Printing..." and the per cent done, repainted.
+    virtual void showProgress(int percent) = 0;
+    // After each page: window events are delivered, then Cancel is read.
+    virtual bool cancelRequested() = 0;
+};
+
+class clsPrint {
+public:
+    enum class Result { Printed, Failed, Cancelled };
+
+    explicit clsPrint(const PrintSource &source);
+
+    QString PrintAction;          // type digits, once per copy with "*" between
+    int PrintWeeks = 4;
+    int PrintLines = 20;
+    int PrintCopies = 1;
+    QString PrintFontName = QStringLiteral("Arial");
+    int PrintFontSize = 10;
+    bool PrintFontBold = false;
+    bool PrintFontItalic = false;
+    int PrintOrientation = PrintTarget::Landscape;
+    bool PrintInColour = true;
+    bool PrintGraphics = true;
+    int PrintStyle = 0;
+
+    int PrintTotalPages() const { return m_totalPages; }
+    void PrintGroupInit(int count);
+    void setPrintGroup(int index, const QString &name);   // 1-based
+    QStringList printGroups() const { return m_groups; }
+
+    void CalculateTotalPages();
+
+    // Every page of every copy on the printer. Failed: message 28 was shown
+    // and the document aborted; Cancelled: the job was aborted after a page.
+    Result PrintPlanner(PrintTarget &printer, Messenger &messenger, PrintProgress &progress);
+    // One page drawn on the preview; the printer lends its paper shape and
+    // font widths. PrintFontSize becomes the reduced preview size.
+    void PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageNumber);
+    // The notes printout.
+    Result PrintAllNotes(PrintTarget &printer, Messenger &messenger, PrintProgress &progress);
+
+    // The name line (0-based) printed on row r (1-based) of page p, or -1.
+    int lineAt(int page, int row) const;
+    bool documentStarted() const { return m_documentStarted; }
+
+    // Word wrap of the notes printout, at `width` page units.
+    static QStringList WrapText(const QString &text, qreal width, const PrintTarget &target);
+
+private:
+    struct Layout {
+        qreal symbolSize = 0, titleHeight = 0;
+        int left = 100, right = 100, top = 0, bottom = 0;
+        int nameWidth = 0, groupWidth = 0, initialsWidth = 0;
+        int weekWidth = 0, dayWidth = 0, headingHeight = 0, lineHeight = 0, halfDayHeight = 0, x0 = 0;
+    };
+
+    bool includesType(const NameLine &line) const;
+    QString actionDigits() const;   // up to the first "*"
+    int groupOf(const NameLine &line) const;   // 0-based, -1 when not printed
+    void selectLines();
+    void setUp(PrintTarget &target, PrintTarget *printer);
+    void computeLayout(PrintTarget &target);
+    void drawPage(PrintTarget &target, int page, bool printing);
+    void drawHeader(PrintTarget &target, int page, const QString &subtitle);
+    QString subtitle(int page) const;
+    void drawCells(PrintTarget &target, int page, bool printing);
+    void drawCell(PrintTarget &target, char code, const QRectF &cell, QPointF pixel);
+    void drawBoxedText(PrintTarget &target, const QRectF &cell, const QString &text);
+    void drawGridLines(PrintTarget &target, bool printing);
+    void drawKey(PrintTarget &target);
+    // The notes' pieces.
+    qreal noteHeight(const QStringList &lines, qreal lineHeight) const;
+    void drawNoteSymbol(PrintTarget &target, char code, qreal y, qreal side);
+    QString noteHeading(const Note &note) const;
+    Result fail(PrintTarget &printer, Messenger &messenger);
+
+    PrintSource m_source;
+    QStringList m_groups;
+    QList<int> m_slots;
+    int m_totalPages = 0;
+    bool m_documentStarted = false;
+    QString m_titleText;
+    Layout m_layout;
+};
+
+// Pictures and texts of the cell codes, shared by the printouts.
+QString PrintedAtText(const QDateTime &now);
+
+} // namespace yw
