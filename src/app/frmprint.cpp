@@ -46,26 +46,6 @@ QLabel *numberLabel(QWidget *parent, const QString &tip)
 
 } // namespace
 
-UpDown::UpDown(QWidget *parent) : QWidget(parent)
-{
-    upButton = new QToolButton(this);
-    downButton = new QToolButton(this);
-    upButton->setArrowType(Qt::UpArrow);
-    downButton->setArrowType(Qt::DownArrow);
-    for (QToolButton *button : {upButton, downButton}) {
-        button->setFixedSize(16, 11);
-        button->setAutoRepeat(true);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(upButton);
-    layout->addWidget(downButton);
-    connect(upButton, &QToolButton::clicked, this, &UpDown::up);
-    connect(downButton, &QToolButton::clicked, this, &UpDown::down);
-}
-
 frmPrint::frmPrint(Context &context, int leftWeek, const QString &caption, Services services, QWidget *parent)
     : QDialog(parent), m_context(context), m_leftWeek(leftWeek), m_caption(caption), m_services(std::move(services))
 {

@@ -7,6 +7,8 @@
 #include "paintertarget.h"
 #include "systemprinter.h"
 
+#include "updown.h"
+
 #include <QDialog>
 #include <QFont>
 #include <functional>
@@ -25,18 +27,6 @@ class QToolButton;
 namespace yw {
 
 class clsPrint;
-
-// A pair of arrow buttons stepping a value up or down.
-class UpDown : public QWidget {
-    Q_OBJECT
-public:
-    explicit UpDown(QWidget *parent = nullptr);
-    QToolButton *upButton;
-    QToolButton *downButton;
-signals:
-    void up();
-    void down();
-};
 
 class frmPrint : public QDialog {
     Q_OBJECT
