@@ -1,3 +1,4 @@
+#include "exchangecli.h"
 #include "frmyearwall.h"
 #include "jsoncli.h"
 #include "paths.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     if (const int exitCode = yw::RunJsonCommand(args); exitCode >= 0)
+        return exitCode;
+    if (const int exitCode = yw::RunExchangeCommand(args); exitCode >= 0)
         return exitCode;
 
     QApplication app(argc, argv);
