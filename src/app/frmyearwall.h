@@ -22,6 +22,7 @@
 
 namespace yw {
 
+class ExchangeCommands;
 class MainToolbars;
 class PlannerView;
 class frmStatus;
@@ -146,6 +147,7 @@ private:
     PictureStore m_pictures;
     UndoBuffer m_undo;
     MainMenus m_menus;
+    std::unique_ptr<ExchangeCommands> m_exchange;
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window
