@@ -159,3 +159,19 @@ TEST(CalendarText, LibicalReadsBackAValidCalendarOfAllDayEvents)
 
 } // namespace
 } // namespace yw
+
+namespace yw {
+namespace {
+
+TEST(CalendarText, APlannerWithNothingOnItGivesACalendarWithoutEvents)
+{
+    QString problem;
+    const QByteArray text = PlannerCalendar(Team().planner, QStringLiteral("team.yrw"), Stamp, &problem);
+    ASSERT_FALSE(text.isEmpty()) << problem.toStdString();
+    EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(text.endsWith("END:VCALENDAR\r\n"));
+    EXPECT_FALSE(text.contains("BEGIN:VEVENT"));
+}
+
+} // namespace
+} // namespace yw

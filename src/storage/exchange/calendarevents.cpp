@@ -136,40 +136,80 @@ QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calen
         icalproperty_set_x_name(name, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), name);
     }
+
+    // One event component is filled in for each event in turn and written
+    // out: a tree of tens of thousands of components would cost far more
+    // memory and time than the calendar is worth.
     const icaltimetype dtstamp =
         icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
-    for (const CalendarEvent &e : events) {
-        icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(event, icalproperty_new_uid(e.uid.toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(DateValue(e.first)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(DateValue(e.last.addDays(1))));
-        icalcomponent_add_property(event, icalproperty_new_summary(e.summary.toUtf8().constData()));
-        if (!e.description.isEmpty())
-            icalcomponent_add_property(event, icalproperty_new_description(e.description.toUtf8().constData()));
-        if (!e.category.isEmpty())
-            icalcomponent_add_property(event, icalproperty_new_categories(e.category.toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_component(calendar.get(), event);
-    }
+    Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalproperty *uid = icalproperty_new_uid("");
+    icalproperty *start = icalproperty_new_dtstart(DateValue(QDate(2000, 1, 1)));
+    icalproperty *end = icalproperty_new_dtend(DateValue(QDate(2000, 1, 2)));
+    icalproperty *summary = icalproperty_new_summary("");
+    icalproperty *categories = icalproperty_new_categories("");
+    icalproperty *description = icalproperty_new_description("");
+    for (icalproperty *p : {uid, icalproperty_new_dtstamp(dtstamp), start, end, summary, categories,
+                            icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)})
+        icalcomponent_add_property(event.get(), p);
+    bool hasDescription = false;
 
-    // libical checks what it built against the standard's rules for a
-    // published calendar and marks each fault with an error property.
-    if (!icalrestriction_check(calendar.get()) || icalcomponent_count_errors(calendar.get()) > 0) {
+    // libical checks the standard's rules for which properties a component
+    // carries and how often. Every event has the same properties, with or
+    // without a description, so each of those two forms is checked once.
+    Component check(icalcomponent_new_clone(calendar.get()));
+    bool checked[2] = {false, false};
+
+    QByteArray body;
+    body.reserve(qsizetype(events.size()) * 300);
+    for (const CalendarEvent &e : events) {
+        const bool describe = !e.description.isEmpty();
+        if (describe != hasDescription) {
+            describe ? icalcomponent_add_property(event.get(), description)
+                     : icalcomponent_remove_property(event.get(), description);
+            hasDescription = describe;
+        }
+        icalproperty_set_uid(uid, e.uid.toUtf8().constData());
+        icalproperty_set_dtstart(start, DateValue(e.first));
+        icalproperty_set_dtend(end, DateValue(e.last.addDays(1)));
+        icalproperty_set_summary(summary, e.summary.toUtf8().constData());
+        icalproperty_set_categories(categories, e.category.toUtf8().constData());
+        if (describe)
+            icalproperty_set_description(description, e.description.toUtf8().constData());
+        if (!checked[describe]) {
+            icalcomponent_add_component(check.get(), icalcomponent_new_clone(event.get()));
+            checked[describe] = true;
+        }
+        char *text = icalcomponent_as_ical_string_r(event.get());
+        body += text;
+        icalmemory_free_buffer(text);
+    }
+    if (!hasDescription)
+        icalproperty_free(description);
+
+    if (!icalrestriction_check(check.get()) || icalcomponent_count_errors(check.get()) > 0) {
         if (problem) {
             *problem = QStringLiteral("the calendar does not follow the iCalendar rules");
-            icalproperty *error = icalcomponent_get_first_property(calendar.get(), ICAL_XLICERROR_PROPERTY);
-            for (icalcomponent *c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
-                 !error && c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT))
+            icalproperty *error = icalcomponent_get_first_property(check.get(), ICAL_XLICERROR_PROPERTY);
+            for (icalcomponent *c = icalcomponent_get_first_component(check.get(), ICAL_ANY_COMPONENT);
+                 !error && c; c = icalcomponent_get_next_component(check.get(), ICAL_ANY_COMPONENT))
                 error = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY);
             if (error)
                 *problem += QStringLiteral(" (%1)").arg(QString::fromUtf8(icalproperty_get_xlicerror(error)));
         }
         return {};
     }
+    // The calendar's own lines around the events, as libical writes them.
     char *text = icalcomponent_as_ical_string_r(calendar.get());
     QByteArray out(text);
     icalmemory_free_buffer(text);
+    const QByteArray closing = "END:VCALENDAR\r\n";
+    if (!out.endsWith(closing)) {
+        if (problem)
+            *problem = QStringLiteral("libical wrote an unexpected calendar");
+        return {};
+    }
+    out.insert(out.size() - closing.size(), body);
     return out;
 }
 
