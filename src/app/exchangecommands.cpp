@@ -17,6 +17,9 @@ namespace yw {
 
 namespace {
 
+const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*");
+const QString CalendarFilter = QStringLiteral("iCalendar files (*.ics)|*.ics|All files|*.*");
+
 // Folder of the planner last used, or the home folder for a planner not yet saved.
 QString ExportFolder(const Context &context)
 {
@@ -97,49 +100,42 @@ void ExchangeCommands::saveExport(const QString &title, const QString &path, con
                         .arg(QDir::toNativeSeparators(path), reason), true);
 }
 
-void ExchangeCommands::ExportCsv()
+void ExchangeCommands::exportAs(const QString &title, const QString &filter, const QString &extension,
+                                const std::function<QByteArray(QString *problem)> &make)
 {
-    const QString title = QStringLiteral("Export as CSV");
-    const QString path = chooseExportPath(title, QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*"),
-                                          QStringLiteral(".csv"));
+    const QString path = chooseExportPath(title, filter, extension);
     if (path.isEmpty())
         return;
-    QByteArray csv;
+    QString problem;
+    QByteArray content;
     {
         BusyPointer busy;
-        csv = PlannerDaysCsv(m_context.planner);
+        content = make(&problem);
     }
-    saveExport(title, path, csv);
+    if (content.isEmpty())
+        tell(title, QStringLiteral("The export could not be made: %1. Nothing was exported.").arg(problem), true);
+    else
+        saveExport(title, path, content);
+}
+
+void ExchangeCommands::ExportCsv()
+{
+    exportAs(QStringLiteral("Export as CSV"), CsvFilter, QStringLiteral(".csv"),
+             [this](QString *) { return PlannerDaysCsv(m_context.planner); });
 }
 
 void ExchangeCommands::ExportLeaveTotals(const LeaveTotals &totals)
 {
-    const QString title = QStringLiteral("Export as CSV");
-    const QString path = chooseExportPath(title, QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*"),
-                                          QStringLiteral(" leave totals.csv"));
-    if (!path.isEmpty())
-        saveExport(title, path, LeaveTotalsCsv(totals));
+    exportAs(QStringLiteral("Export as CSV"), CsvFilter, QStringLiteral(" leave totals.csv"),
+             [&totals](QString *) { return LeaveTotalsCsv(totals); });
 }
 
 void ExchangeCommands::ExportICalendar()
 {
-    const QString title = QStringLiteral("Export as iCalendar");
-    const QString path = chooseExportPath(title, QStringLiteral("iCalendar files (*.ics)|*.ics|All files|*.*"),
-                                          QStringLiteral(".ics"));
-    if (path.isEmpty())
-        return;
-    QString problem;
-    QByteArray text;
-    {
-        BusyPointer busy;
+    exportAs(QStringLiteral("Export as iCalendar"), CalendarFilter, QStringLiteral(".ics"), [this](QString *problem) {
         const QString key = QFileInfo(m_context.state.currentFilePath).fileName();
-        text = PlannerCalendar(m_context.planner, key, m_context.clock.now().toUTC(), &problem);
-    }
-    if (text.isEmpty()) {
-        tell(title, QStringLiteral("The calendar could not be made: %1. Nothing was exported.").arg(problem), true);
-        return;
-    }
-    saveExport(title, path, text);
+        return PlannerCalendar(m_context.planner, key, m_context.clock.now().toUTC(), problem);
+    });
 }
 
 void ExchangeCommands::ImportBankHolidays()
@@ -150,7 +146,7 @@ void ExchangeCommands::ImportBankHolidays()
         return;
     FileDialogRequest request;
     request.title = QStringLiteral("Yearwall (%1)").arg(title);
-    request.filter = QStringLiteral("iCalendar files (*.ics)|*.ics|All files|*.*");
+    request.filter = CalendarFilter;
     // The program folder holds the calendar shipped with it.
     request.initialFolder = m_context.paths.programFolder;
     hideToolbars();

@@ -6,7 +6,9 @@
 
 #include "leavetotals.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -32,6 +34,10 @@ public:
 private:
     // The save dialog for an export; empty when cancelled.
     QString chooseExportPath(const QString &title, const QString &filter, const QString &extension);
+    // Asks for the file, makes the content (empty, with the problem, on
+    // failure) and saves it.
+    void exportAs(const QString &title, const QString &filter, const QString &extension,
+                  const std::function<QByteArray(QString *problem)> &make);
     // Writes the export, then says where it went or why it could not.
     void saveExport(const QString &title, const QString &path, const QByteArray &content);
     void tell(const QString &title, const QString &text, bool warning);
