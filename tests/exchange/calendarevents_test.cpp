@@ -157,12 +157,6 @@ TEST(CalendarText, LibicalReadsBackAValidCalendarOfAllDayEvents)
     EXPECT_TRUE(text.contains("X-WR-CALNAME:Sales office"));
 }
 
-} // namespace
-} // namespace yw
-
-namespace yw {
-namespace {
-
 TEST(CalendarText, APlannerWithNothingOnItGivesACalendarWithoutEvents)
 {
     QString problem;
