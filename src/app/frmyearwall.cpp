@@ -4,6 +4,7 @@
 #include "calendar.h"
 #include "clsini.h"
 #include "commandrules.h"
+#include "exchangecommands.h"
 #include "filedialog.h"
 #include "filepaths.h"
 #include "fileaccess.h"
@@ -289,6 +290,14 @@ void frmYearwall::connectMenus()
     connect(m.mnuEditChangeName, &QAction::triggered, this, [this] { m_names->ShowNameLineDialog('C'); });
     connect(m.mnuEditMoveName, &QAction::triggered, this, [this] { m_names->MoveNameLine(); });
     connect(m.mnuEditBankHoliday, &QAction::triggered, this, &frmYearwall::RemoveBankHoliday);
+    m_exchange = std::make_unique<ExchangeCommands>(this, m_session, [this](const QList<int> &columns) {
+        for (int column : columns)
+            m_view->repaintCells(CellRect::spanning(0, column, 2 * m_planner.nameCount() - 1, column));
+    });
+    connect(m.mnuFileExportCsv, &QAction::triggered, this, [this] { m_exchange->ExportCsv(); });
+    connect(m.mnuFileExportICalendar, &QAction::triggered, this, [this] { m_exchange->ExportICalendar(); });
+    connect(m.mnuEditImportBankHolidays, &QAction::triggered, this, [this] { m_exchange->ImportBankHolidays(); });
+    connect(m.mnuOptionsLeaveTotals, &QAction::triggered, this, [this] { m_exchange->ShowLeaveTotals(); });
 
     const std::pair<QAction *, yw::Move> moves[] = {
         {m.mnuMoveHomePosition, yw::Move::HomePosition}, {m.mnuMoveStartDate, yw::Move::StartDate},

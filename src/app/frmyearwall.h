@@ -25,6 +25,7 @@
 namespace yw {
 
 class LabelNoteCommands;
+class ExchangeCommands;
 class MainToolbars;
 class PlannerView;
 class frmStatus;
@@ -158,6 +159,7 @@ private:
     UndoBuffer m_undo;
     MainMenus m_menus;
     PrintCommands m_printCommands{*this};
+    std::unique_ptr<ExchangeCommands> m_exchange;
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window

@@ -1,3 +1,4 @@
+#include "exchangecli.h"
 #include "frmyearwall.h"
 #include "jsoncli.h"
 #include "pdfcli.h"
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
         return exitCode;
     if (const int exitCode = yw::RunPdfCommand(argc, argv, args, [] { return yw::AppPaths::standard(programFolder()); });
         exitCode >= 0)
+        return exitCode;
+    if (const int exitCode = yw::RunExchangeCommand(args); exitCode >= 0)
         return exitCode;
 
     QApplication app(argc, argv);

@@ -37,6 +37,9 @@ void MainMenus::build(QMenuBar *bar)
     mnuFile->addSeparator();
     mnuFilePrint = add(mnuFile, "&Print...");
     mnuFile->addSeparator();
+    mnuFileExportCsv = add(mnuFile, "Export as CSV...");
+    mnuFileExportICalendar = add(mnuFile, "Export as iCalendar...");
+    mnuFile->addSeparator();
     for (QAction *&item : mnuRecentFile) {
         item = mnuFile->addAction(QString());
         item->setVisible(false);
@@ -56,6 +59,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuEditMeetings = add(mnuEdit, "Mee&tings...");
     mnuEdit->addSeparator();
     mnuEditBankHoliday = add(mnuEdit, "Remove Bank &Holiday");
+    mnuEditImportBankHolidays = add(mnuEdit, "Import Bank Holidays...");
 
     mnuMove = bar->addMenu(QStringLiteral("&Move"));
     mnuMoveHomePosition = add(mnuMove, "&Home Position");
@@ -109,6 +113,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuAutoSave[0]->setChecked(true);
     mnuOptionsShowInits = add(mnuOptions, "&Show department/initials");
     mnuOptionsShowInits->setCheckable(true);
+    mnuOptionsLeaveTotals = add(mnuOptions, "Leave &Totals...");
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelpContents = add(mnuHelp, "&Contents");
@@ -152,6 +157,11 @@ void MainMenus::apply(const CommandState &s)
     mnuEditColouredLabels->setEnabled(s.colouredLabels);
     mnuEditMeetings->setEnabled(s.meetings);
     mnuEditBankHoliday->setEnabled(s.removeBankHoliday);
+    // The exchange commands need people; the import writes, as placing a bank holiday does.
+    mnuFileExportCsv->setEnabled(s.print);
+    mnuFileExportICalendar->setEnabled(s.print);
+    mnuOptionsLeaveTotals->setEnabled(s.print);
+    mnuEditImportBankHolidays->setEnabled(s.removeBankHoliday);
 }
 
 void MainMenus::showRecentFiles(const QList<QString> &paths)

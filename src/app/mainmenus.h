@@ -18,11 +18,12 @@ struct MainMenus {
 
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBackup,
         *mnuFileRestore, *mnuFileReadNotes, *mnuFilePrintNotes, *mnuFilePrint, *mnuFileExit;
+    QAction *mnuFileExportCsv, *mnuFileExportICalendar;
     QAction *mnuRecentFile[10];
     QAction *mnuRecentSeparator;
 
     QAction *mnuEditAddName, *mnuEditDeleteName, *mnuEditChangeName, *mnuEditMoveName,
-        *mnuEditColouredLabels, *mnuEditMeetings, *mnuEditBankHoliday;
+        *mnuEditColouredLabels, *mnuEditMeetings, *mnuEditBankHoliday, *mnuEditImportBankHolidays;
 
     QAction *mnuMoveHomePosition, *mnuMoveStartDate, *mnuMoveEndDate, *mnuMoveCurrentDate,
         *mnuMoveMonthForwards, *mnuMoveMonthBackwards, *mnuMoveTopName, *mnuMoveLastName;
@@ -35,7 +36,7 @@ struct MainMenus {
     QAction *mnuSymbolsMeeting[10];
     QAction *mnuSymbolDelete, *mnuSymbolUndo;
 
-    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits;
+    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits, *mnuOptionsLeaveTotals;
     QMenu *mnuOptionsAutoSave;
     QAction *mnuAutoSave[5];
     QActionGroup *autoSaveGroup;
