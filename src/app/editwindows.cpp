@@ -8,13 +8,13 @@ namespace yw {
 
 void CentreRight(QWidget *window)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     constexpr int EdgeGap = 100 / 15;   // 100 twips in pixels
     window->adjustSize();
     const QRect area = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
+    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
     window->move(area.right() - EdgeGap - frame.width() + 1, area.top() + (area.height() - frame.height()) / 2);
 }
 

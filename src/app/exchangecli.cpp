@@ -1,5 +1,6 @@
 #include "exchangecli.h"
 
+#include "commandline.h"
 #include "calendarevents.h"
 #include "csvexport.h"
 #include "exportfile.h"
@@ -22,8 +23,8 @@ const QString IcsOption = QStringLiteral("--export-ics");
 const QString HolidaysOption = QStringLiteral("--import-holidays");
 const QString TotalsOption = QStringLiteral("--totals");
 
-enum ExitCode { ExitDone = 0, ExitUsage = 1, ExitNotPlanner = 2, ExitDamaged = 3, ExitReadFailed = 4,
-                ExitCannotWrite = 5, ExitBadCalendar = 6, ExitHeld = 7 };
+constexpr int ExitBadCalendar = 6;
+constexpr int ExitHeld = 7;
 
 class CommandLine {
 public:
@@ -40,13 +41,10 @@ private:
         const QByteArray bytes = text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     }
-    int fail(int exitCode, const QString &title, const QString &text)
+    int fail(int exitCode, const QString &title, const QString &text) { return FailWith(m_err, exitCode, title, text); }
+    int failBox(int exitCode, const QString &fullTitle, const QString &text)
     {
-        return failBox(exitCode, QStringLiteral("Yearwall (%1)").arg(title), text);
-    }
-    int failBox(int exitCode, const QString &fullTitle, QString text)
-    {
-        write(m_err, fullTitle + QLatin1Char('\n') + text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n'));
+        PrintMessage(m_err, fullTitle, text);
         return exitCode;
     }
     // Reads and checks a planner as opening it does; the exit code on failure.

@@ -1,6 +1,6 @@
 #include "frmcolours.h"
 
-#include "centreright.h"
+#include "editwindows.h"
 #include "pictures.h"
 #include "plannervalidator.h"
 #include "textcheck.h"

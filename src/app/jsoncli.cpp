@@ -1,5 +1,6 @@
 #include "jsoncli.h"
 
+#include "commandline.h"
 #include "fileaccess.h"
 #include "messages.h"
 #include "plannerhold.h"
@@ -16,29 +17,7 @@ namespace {
 const QString ExportOption = QStringLiteral("--export-json");
 const QString ImportOption = QStringLiteral("--import-json");
 
-enum ExitCode { ExitDone = 0, ExitUsage = 1, ExitNotPlanner = 2, ExitDamaged = 3, ExitReadFailed = 4,
-                ExitCannotWrite = 5, ExitInvalidJson = 6 };
-
-void print(std::FILE *stream, const QString &title, const QString &text)
-{
-    QString message = title + QLatin1Char('\n') + text + QLatin1Char('\n');
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QByteArray bytes = message.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int fail(std::FILE *err, int exitCode, int messageNumber, const QString &path)
-{
-    const MessageBoxText box = CatalogueMessage(messageNumber, path, path);
-    print(err, box.title, box.text);
-    return exitCode;
-}
-
-int fail(std::FILE *err, int exitCode, const QString &title, const QString &text)
-{
-    print(err, QStringLiteral("Yearwall (%1)").arg(title), text);
-    return exitCode;
-}
+constexpr int ExitInvalidJson = 6;
 
 // Replaces path at once or not at all. A planner another copy of the
 // program holds (read-only, or a live lock file beside it) is not replaced.
@@ -63,26 +42,26 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
     // A file that cannot be read whole is refused as the header check does.
     QByteArray content;
     if (!ReadWholeFile(plannerPath, MaxPlannerFileSize, content))
-        return fail(err, ExitNotPlanner, 8, plannerPath);
+        return FailWithMessage(err, ExitNotPlanner, 8, plannerPath);
     Planner planner;
     switch (ReadCheckedPlanner(content, today, planner)) {
     case PlannerOk: break;
-    case ErrorNotPlanner: return fail(err, ExitNotPlanner, 8, plannerPath);
-    case ErrorStartAfterToday: return fail(err, ExitDamaged, 15, plannerPath);
-    case ErrorDamaged: return fail(err, ExitDamaged, 38, plannerPath);
-    default: return fail(err, ExitReadFailed, 40, plannerPath);
+    case ErrorNotPlanner: return FailWithMessage(err, ExitNotPlanner, 8, plannerPath);
+    case ErrorStartAfterToday: return FailWithMessage(err, ExitDamaged, 15, plannerPath);
+    case ErrorDamaged: return FailWithMessage(err, ExitDamaged, 38, plannerPath);
+    default: return FailWithMessage(err, ExitReadFailed, 40, plannerPath);
     }
 
     const QByteArray json = QJsonDocument(PlannerToJson(planner)).toJson(QJsonDocument::Indented);
     if (outputPath.isEmpty()) {
         if (std::fwrite(json.constData(), 1, size_t(json.size()), out) != size_t(json.size()) || std::fflush(out) != 0)
-            return fail(err, ExitCannotWrite, QStringLiteral("Export JSON"),
+            return FailWith(err, ExitCannotWrite, QStringLiteral("Export JSON"),
                         QStringLiteral("The JSON could not be written to standard output."));
         return ExitDone;
     }
     QString reason;
     if (!saveFile(outputPath, json, reason))
-        return fail(err, ExitCannotWrite, QStringLiteral("Export JSON"),
+        return FailWith(err, ExitCannotWrite, QStringLiteral("Export JSON"),
                     QStringLiteral("The JSON file %1 could not be written: %2.").arg(outputPath, reason));
     return ExitDone;
 }
@@ -91,17 +70,17 @@ int importJson(const QString &jsonPath, const QString &outputPath, const QDate &
 {
     QByteArray json;
     if (!ReadWholeFile(jsonPath, MaxPlannerFileSize, json))
-        return fail(err, ExitInvalidJson, QStringLiteral("Import JSON"),
+        return FailWith(err, ExitInvalidJson, QStringLiteral("Import JSON"),
                     QStringLiteral("The JSON file %1 could not be read: it is missing, not a regular file, "
                                    "unreadable or larger than any planner.").arg(jsonPath));
     Planner planner;
     QString reason;
     if (!PlannerFromJson(json, today, planner, reason))
-        return fail(err, ExitInvalidJson, QStringLiteral("Import JSON"),
+        return FailWith(err, ExitInvalidJson, QStringLiteral("Import JSON"),
                     QStringLiteral("The JSON file %1 does not describe a planner, so nothing was written: %2.")
                         .arg(jsonPath, reason));
     if (!saveFile(outputPath, WritePlanner(planner, *QRandomGenerator::global()), reason))
-        return fail(err, ExitCannotWrite, QStringLiteral("Import JSON"),
+        return FailWith(err, ExitCannotWrite, QStringLiteral("Import JSON"),
                     QStringLiteral("The planner file %1 could not be written: %2.").arg(outputPath, reason));
     return ExitDone;
 }
@@ -116,7 +95,7 @@ int RunJsonCommand(const QStringList &args, const QDate &today, std::FILE *out, 
         return exportJson(args[1], args.value(2), today, out, err);
     if (args.first() == ImportOption && args.size() == 3)
         return importJson(args[1], args[2], today, err);
-    return fail(err, ExitUsage, QStringLiteral("Command line error"),
+    return FailWith(err, ExitUsage, QStringLiteral("Command line error"),
                 QStringLiteral("Usage: yearwall --export-json PLANNER [OUTPUT]\n"
                                "       yearwall --import-json JSON OUTPUT"));
 }

@@ -1,5 +1,6 @@
 #include "pdfcli.h"
 
+#include "commandline.h"
 #include "calendar.h"
 #include "clsini.h"
 #include "commandrules.h"
@@ -24,8 +25,7 @@ namespace {
 const QString PlannerOption = QStringLiteral("--export-pdf");
 const QString NotesOption = QStringLiteral("--export-notes-pdf");
 
-enum ExitCode { ExitDone = 0, ExitUsage = 1, ExitNotPlanner = 2, ExitDamaged = 3, ExitReadFailed = 4,
-                ExitCannotWrite = 5, ExitNoPage = 7 };
+constexpr int ExitNoPage = 7;
 
 const QString Usage = QStringLiteral(
     "Usage: yearwall --export-pdf PLANNER OUTPUT.pdf [--from yyyy-mm-dd] [--weeks 3..8] [--lines 10..30]\n"
@@ -33,27 +33,13 @@ const QString Usage = QStringLiteral(
     "                [--types DIGITS] [--groups NAME,NAME]\n"
     "       yearwall --export-notes-pdf PLANNER OUTPUT.pdf");
 
-void print(std::FILE *stream, const QString &title, const QString &text)
-{
-    QString message = title + QLatin1Char('\n') + text + QLatin1Char('\n');
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QByteArray bytes = message.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int fail(std::FILE *err, int exitCode, const QString &title, const QString &text)
-{
-    print(err, QStringLiteral("Yearwall (%1)").arg(title), text);
-    return exitCode;
-}
-
 // Message boxes of the print run go to the error stream.
 class StreamMessenger final : public Messenger {
 public:
     explicit StreamMessenger(std::FILE *err) : m_err(err) {}
     int show(const MessageBoxText &box) override
     {
-        print(m_err, box.title, box.text);
+        PrintMessage(m_err, box.title, box.text);
         return AnswerOK;
     }
 
@@ -168,7 +154,7 @@ int readPlanner(const QString &path, const QDate &today, Planner &planner, std::
 {
     const auto failWith = [&](int exitCode, int message) {
         const MessageBoxText box = CatalogueMessage(message, path, path);
-        print(err, box.title, box.text);
+        PrintMessage(err, box.title, box.text);
         return exitCode;
     };
     QByteArray content;
@@ -195,7 +181,7 @@ int writeOutput(const QString &path, const QByteArray &pdf, const QString &title
         case WriteResult::WriteFailed: reason = QStringLiteral("writing failed (the disk may be full)"); break;
         case WriteResult::CloseFailed: reason = QStringLiteral("the new file could not be put in place"); break;
         }
-    return fail(err, ExitCannotWrite, title, QStringLiteral("The PDF file %1 could not be written: %2.").arg(path, reason));
+    return FailWith(err, ExitCannotWrite, title, QStringLiteral("The PDF file %1 could not be written: %2.").arg(path, reason));
 }
 
 int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &now, std::FILE *err)
@@ -205,7 +191,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     Overrides overrides;
     const QString reason = notes ? (args.size() == 3 ? QString() : Usage) : parseOverrides(args.mid(3), overrides);
     if (!reason.isEmpty())
-        return fail(err, ExitUsage, QStringLiteral("Command line error"),
+        return FailWith(err, ExitUsage, QStringLiteral("Command line error"),
                     reason == Usage ? Usage : reason + QLatin1Char('\n') + Usage);
 
     Planner planner;
@@ -214,14 +200,14 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     WeekCalendar calendar;
     SilentMessenger silent;
     if (!BuildWeekCalendar(planner, calendar, now.date(), silent))
-        return fail(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
+        return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
 
     int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
     if (overrides.from) {
         const QDate monday = MondayOnOrBefore(*overrides.from);
         const qint64 week = calendar.plannerStart.daysTo(monday) / 7;
         if (week < 0 || week >= planner.weekCount)
-            return fail(err, ExitUsage, QStringLiteral("Command line error"),
+            return FailWith(err, ExitUsage, QStringLiteral("Command line error"),
                         QStringLiteral("--from %1 lies outside the planner's weeks (%2 to %3).")
                             .arg(overrides.from->toString(Qt::ISODate), calendar.plannerStart.toString(Qt::ISODate),
                                  calendar.plannerEnd().toString(Qt::ISODate)));
@@ -237,9 +223,9 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     job.PrintAction = planner.printAction;
     applyOverrides(job, overrides, planner, leftWeek);
     if (notes && planner.notes.isEmpty())
-        return fail(err, ExitNoPage, QStringLiteral("Read Notes"), CatalogueMessage(36, QStringLiteral("printed")).text);
+        return FailWith(err, ExitNoPage, QStringLiteral("Read Notes"), CatalogueMessage(36, QStringLiteral("printed")).text);
     if (!notes && job.PrintTotalPages() == 0)
-        return fail(err, ExitNoPage, title, QStringLiteral("The chosen employee types and groups print no page, so nothing was written."));
+        return FailWith(err, ExitNoPage, title, QStringLiteral("The chosen employee types and groups print no page, so nothing was written."));
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -253,7 +239,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     const clsPrint::Result result = notes ? job.PrintAllNotes(target, messenger, progress)
                                           : job.PrintPlanner(target, messenger, progress);
     if (result != clsPrint::Result::Printed || !target.finished())
-        return fail(err, ExitCannotWrite, title, QStringLiteral("The PDF could not be made."));
+        return FailWith(err, ExitCannotWrite, title, QStringLiteral("The PDF could not be made."));
     return writeOutput(args.at(2), buffer.data(), title, err);
 }
 
@@ -265,7 +251,7 @@ int RunPdfCommand(int &argc, char **argv, const QStringList &args, const std::fu
     if (args.isEmpty() || (args.first() != PlannerOption && args.first() != NotesOption))
         return -1;
     if (args.size() < 3)
-        return fail(err, ExitUsage, QStringLiteral("Command line error"), Usage);
+        return FailWith(err, ExitUsage, QStringLiteral("Command line error"), Usage);
     // Fonts and the PDF writer need a GUI application, but no display.
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {

@@ -65,9 +65,9 @@ TEST_F(PrintWindow, UntickingEveryTypeBlanksThePreviewAndDisablesPrint)
     auto window = open();
     EXPECT_EQ(window->fraPreview->title(), QStringLiteral("Preview (page  1 of 2) :"));
     EXPECT_TRUE(window->cmdOK->isEnabled());
-    window->spnPreview->upButton->click();
+    window->spnPreview->cmdUp->click();
     EXPECT_EQ(window->previewPage(), 2);
-    window->spnPreview->upButton->click();
+    window->spnPreview->cmdUp->click();
     EXPECT_EQ(window->previewPage(), 2);
 
     window->chkPrintType[0]->click();
@@ -148,11 +148,11 @@ TEST_F(PrintWindow, WeeksStopAtThePlannerEndAndSetupCopiesBelowTwoAreIgnored)
     clsINI(paths).setIniPrintCopies(3);
     auto window = open(planner.weekCount - 4);
     EXPECT_EQ(window->lblWeeks->text(), QStringLiteral("4"));
-    window->spnWeeks->upButton->click();
+    window->spnWeeks->cmdUp->click();
     EXPECT_EQ(window->lblWeeks->text(), QStringLiteral("4"));
-    window->spnWeeks->downButton->click();
+    window->spnWeeks->cmdDown->click();
     EXPECT_EQ(window->lblWeeks->text(), QStringLiteral("3"));
-    window->spnWeeks->downButton->click();
+    window->spnWeeks->cmdDown->click();
     EXPECT_EQ(window->lblWeeks->text(), QStringLiteral("3"));
 
     setupCopies = 1;

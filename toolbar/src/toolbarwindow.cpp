@@ -68,6 +68,10 @@ void ToolbarWindow::setShown(bool shown)
 
 bool ToolbarWindow::event(QEvent *event)
 {
+    // A deferred delete ends this window inside QWidget::event: nothing of
+    // it may be touched afterwards.
+    if (event->type() == QEvent::DeferredDelete)
+        return QWidget::event(event);
     ++m_handling;
     const bool handled = QWidget::event(event);
     --m_handling;

@@ -1,0 +1,28 @@
+#include "commandline.h"
+
+#include "messages.h"
+
+namespace yw {
+
+void PrintMessage(std::FILE *stream, const QString &fullTitle, const QString &text)
+{
+    QString message = fullTitle + QLatin1Char('\n') + text + QLatin1Char('\n');
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QByteArray bytes = message.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int FailWith(std::FILE *err, int exitCode, const QString &title, const QString &text)
+{
+    PrintMessage(err, QStringLiteral("Yearwall (%1)").arg(title), text);
+    return exitCode;
+}
+
+int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QString &path)
+{
+    const MessageBoxText box = CatalogueMessage(messageNumber, path, path);
+    PrintMessage(err, box.title, box.text);
+    return exitCode;
+}
+
+} // namespace yw

@@ -1,0 +1,22 @@
+#pragma once
+// What the headless commands (JSON, PDF, spreadsheet and calendar exchange)
+// share: the exit codes they all use and how a message reaches a stream.
+
+#include <QString>
+
+#include <cstdio>
+
+namespace yw {
+
+// Each command adds codes of its own from 6 on.
+enum CommandExit { ExitDone = 0, ExitUsage = 1, ExitNotPlanner = 2, ExitDamaged = 3, ExitReadFailed = 4,
+                   ExitCannotWrite = 5 };
+
+// The message box's title and text as two lines (line breaks as LF), UTF-8.
+void PrintMessage(std::FILE *stream, const QString &fullTitle, const QString &text);
+// "Yearwall (title)" and text on err; returns exitCode.
+int FailWith(std::FILE *err, int exitCode, const QString &title, const QString &text);
+// The catalogue's message number with path as its argument; returns exitCode.
+int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QString &path);
+
+} // namespace yw
