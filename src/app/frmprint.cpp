@@ -127,6 +127,9 @@ void frmPrint::buildControls()
     lblCopiesDesc = new QLabel(QStringLiteral("Copies :"), this);
     lblCopies = numberLabel(this, QStringLiteral("Select the number of copies of the report"));
     spnCopies = new UpDown(this);
+    // Small arrows, as the window was laid out for.
+    for (UpDown *spin : {spnPreview, spnLines, spnWeeks, spnCopies})
+        spin->setFixedSize(16, 22);
     for (auto [desc, label] : {std::pair{lblLinesDesc, lblLines}, std::pair{lblWeeksDesc, lblWeeks},
                                std::pair{lblCopiesDesc, lblCopies}})
         desc->setToolTip(label->toolTip());
