@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 libical-dev pkgconf)
+# The Debian package and its check: dependencies computed from the binaries,
+# the menu entry validated, the planner file type looked up as a desktop does.
+packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi

@@ -13,3 +13,6 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)"
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DYEARWALL_TESTS=OFF -DYEARWALL_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
+# The Debian package and the toolbar's installed CMake package, from the
+# optimised build above.
+bash scripts/check-package.sh build/bench

@@ -1,6 +1,7 @@
 // The interface members, their arguments and their errors.
 #include "toolbartesting.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Zorv;
@@ -115,7 +116,8 @@ TEST_P(MemberErrors, FailWithTheirNumberAndChangeNothing)
     EXPECT_EQ(result.error->description, errorDescription(GetParam().error));
     EXPECT_EQ(result.error->source, QStringLiteral("tlbTest"));
     EXPECT_EQ(result.error->helpContext, 400);
-    EXPECT_TRUE(result.error->helpFile.endsWith(QStringLiteral("/Help/ZorvtHelp.hlp")));
+    EXPECT_TRUE(result.error->helpFile.endsWith(QStringLiteral("/Help/ZorvtHelp.html")));
+    EXPECT_TRUE(QFileInfo::exists(result.error->helpFile)) << result.error->helpFile.toStdString();
     EXPECT_EQ(toolbarIndices(), before);
     EXPECT_EQ(control->model().availableCount(), 2);
 }

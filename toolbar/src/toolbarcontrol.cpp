@@ -11,7 +11,7 @@ namespace Zorv {
 
 namespace {
 
-// The help file beside the library: <library folder>/Help/ZorvtHelp.hlp.
+// The help file beside the library: <library folder>/Help/ZorvtHelp.html.
 QString libraryHelpFile()
 {
     Dl_info info{};

@@ -16,7 +16,7 @@ inline constexpr char TypeLibraryId[] = "{8F7AC56D-92A2-11D1-A99D-444553540000}"
 inline constexpr char InterfaceId[] = "{85BDC513-E9D4-11D1-A99F-444553540000}";
 inline constexpr char EventInterfaceId[] = "{85BDC514-E9D4-11D1-A99F-444553540000}";
 inline constexpr char LibraryTitle[] = "ZorvToolbar";
-inline constexpr char HelpFileName[] = "ZorvtHelp.hlp";
+inline constexpr char HelpFileName[] = "ZorvtHelp.html";
 inline constexpr int VersionMajor = 1;
 inline constexpr int VersionMinor = 1;
 inline constexpr int VersionRevision = 33;
@@ -143,7 +143,7 @@ struct DispatchError {
     qint32 number = 0;
     QString description;
     QString source;     // the control's name on the host window
-    QString helpFile;   // <library folder>/Help/ZorvtHelp.hlp
+    QString helpFile;   // <library folder>/Help/ZorvtHelp.html
     qint32 helpContext = ErrorHelpContext;
 };
 
