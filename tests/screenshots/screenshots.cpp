@@ -3,7 +3,9 @@
 // toolbar and the print window's preview as PNG files.
 
 #include "clsini.h"
+#include "fixedclock.h"
 #include "frmprint.h"
+#include "maintoolbars.h"
 #include "frmyearwall.h"
 #include "paths.h"
 #include "plannerview.h"
@@ -40,6 +42,19 @@ bool save(const QPixmap &picture, const QString &path)
     return true;
 }
 
+// The main window whose welcome window picks the sample planner.
+class SampleWindow : public yw::frmYearwall {
+public:
+    using frmYearwall::frmYearwall;
+
+private:
+    int showWelcome(bool *dontShowAgain) override
+    {
+        *dontShowAgain = false;
+        return 2;
+    }
+};
+
 QWidget *visibleWindowTitled(const QString &title)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -71,19 +86,28 @@ int main(int argc, char *argv[])
     const yw::AppPaths paths = yw::AppPaths::standard(root.filePath(QStringLiteral("program")));
     if (!QFile::copy(QStringLiteral(YEARWALL_SOURCE_DIR "/resources/sample.yrw"), paths.programFolder + QStringLiteral("/sample.yrw")))
         return 1;
-    yw::clsINI(paths).CreateINIFile();
+    yw::clsINI ini(paths);
+    ini.CreateINIFile();
+    ini.setIniDefaultFile(QStringLiteral("Welcome"));
 
-    // Every question is answered OK, every file dialog cancelled.
+    // Every question is answered OK, every file dialog cancelled; a fixed
+    // day keeps the pictures the same from one run to the next.
     yw::ScriptedMessenger messenger;
     yw::ScriptedFileChooser chooser;
-    yw::frmYearwall window(paths, &messenger, &chooser);
-    window.resize(1100, 620);
-    if (!window.Load(paths.programFolder + QStringLiteral("/sample.yrw"))) {
+    const yw::FixedClock clock{QDate(2026, 3, 11)};
+    SampleWindow window(paths, &messenger, &chooser, &clock);
+    if (!window.Load(QString())) {
         std::fprintf(stderr, "yearwall-screenshots: the sample planner did not open\n");
         return 1;
     }
+    window.resize(1000, 600);
     settle();
     bool ok = save(window.grab(), output + QStringLiteral("/wallchart.png"));
+
+    using Toolbar = yw::MainToolbars::Toolbar;
+    if (window.toolbars())
+        window.toolbars()->ShowFloatingToolbar(Toolbar::Planner, Toolbar::Edit);
+    settle();
 
     QWidget *symbols = visibleWindowTitled(QStringLiteral("Planner Symbols"));
     ok = symbols ? save(symbols->grab(), output + QStringLiteral("/planner-symbols.png")) && ok : false;
