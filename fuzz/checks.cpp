@@ -13,6 +13,7 @@
 #include "recentfiles.h"
 #include "scriptedfilechooser.h"
 #include "scriptedmessenger.h"
+#include "weekcalendar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -180,12 +181,20 @@ std::array<RecentFile, RecentFiles::Count> Entries(const RecentFiles &files)
     return out;
 }
 
-// Whether a settings value is kept as given: one line, no spaces around it
-// (values are read trimmed) and short enough to be read whole.
-bool KeptAsGiven(const QString &value)
+// A value as the settings file gives it back: line breaks written as
+// spaces, read trimmed and at most MaxValueLength characters long.
+QString ReadBack(QString value)
 {
-    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')) && value.trimmed() == value
-           && value.size() <= ProfileFile::MaxValueLength;
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value.trimmed().left(ProfileFile::MaxValueLength);
+}
+
+// A recent-file entry as written in one value and read back.
+RecentFile ReadBack(const RecentFile &file)
+{
+    const QChar separator = RecentFieldSeparator();
+    const QStringList parts = ReadBack(file.path + separator + file.name1 + separator + file.name2).split(separator);
+    return {parts.value(0), parts.value(1), parts.mid(2).join(separator)};
 }
 
 } // namespace
@@ -243,10 +252,7 @@ QString CheckSettingsFile(QByteArrayView input)
     if (fontWritten) {
         QStringList expected = before;
         const QStringList after = Settings(paths);
-        if (KeptAsGiven(font))
-            expected[FontNameSetting] = font.isEmpty() ? QStringLiteral("Arial") : font;
-        else
-            expected[FontNameSetting] = after[FontNameSetting];
+        expected[FontNameSetting] = ReadBack(font).isEmpty() ? QStringLiteral("Arial") : ReadBack(font);
         if (after != expected)
             return after[FontNameSetting] != expected[FontNameSetting]
                        ? QStringLiteral("the font name written does not read back")
@@ -273,15 +279,10 @@ QString CheckSettingsFile(QByteArrayView input)
     if (written) {
         RecentFiles reread;
         reread.GetRecentFilesFromINI(paths);
-        const QChar separator = RecentFieldSeparator();
-        const bool representable = KeptAsGiven(newest.path + separator + newest.name1 + separator + newest.name2)
-                                   && !newest.path.contains(separator) && !newest.name1.contains(separator);
         std::array<RecentFile, RecentFiles::Count> expected = Entries(recent);
-        std::array<RecentFile, RecentFiles::Count> got = Entries(reread);
-        if (!representable) {
-            expected[0] = got[0] = {};
-        }
-        if (got != expected)
+        for (RecentFile &file : expected)
+            file = ReadBack(file);
+        if (Entries(reread) != expected)
             return QStringLiteral("the recent-file list written does not read back");
         if (Settings(paths) != settled)
             return QStringLiteral("writing the recent-file list changed another setting");
@@ -304,7 +305,11 @@ QString CheckJsonImport(QByteArrayView input)
     Planner again;
     if (!PlannerFromJson(exported, Today, again, error))
         return QStringLiteral("its export does not import: ") + error;
-    if (const QString d = Difference(planner, again); !d.isEmpty())
+    // The export gives the start date as the Monday of its week, where the
+    // program shows the planner starting anyway.
+    Planner onMonday = planner;
+    onMonday.startDate = MondayOnOrBefore(ParseStartDate(planner.startDate)).toString(QStringLiteral("yyyyMMdd"));
+    if (const QString d = Difference(onMonday, again); !d.isEmpty())
         return QStringLiteral("exported and imported again differs in ") + d;
     return {};
 }

@@ -17,11 +17,16 @@ struct ReplayCase {
     QString path;
 };
 
+void PrintTo(const ReplayCase &c, std::ostream *os)
+{
+    *os << c.path.toStdString();
+}
+
 std::vector<ReplayCase> Cases()
 {
     std::vector<ReplayCase> cases;
     for (const yw::fuzz::FuzzCheck &check : yw::fuzz::FuzzChecks())
-        for (const QString kind : {QStringLiteral("corpus"), QStringLiteral("regressions")}) {
+        for (const QString &kind : {QStringLiteral("corpus"), QStringLiteral("regressions")}) {
             const QDir dir(QStringLiteral(YEARWALL_FUZZ_DIR "/%1/%2").arg(kind, QLatin1String(check.name)));
             for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
                 cases.push_back({QLatin1String(check.name), kind, dir.filePath(file)});
