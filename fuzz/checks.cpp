@@ -211,9 +211,19 @@ QString CheckPlannerFile(QByteArrayView input)
     if (messages > 0)
         return QStringLiteral("opened, yet a message was shown");
 
+    const QByteArray bytes = input.toByteArray();
     Planner inMemory;
-    if (ReadCheckedPlanner(input.toByteArray(), Today, inMemory) != PlannerOk || inMemory != read)
+    if (ReadCheckedPlanner(bytes, Today, inMemory) != PlannerOk || inMemory != read)
         return QStringLiteral("the checks on the file and on its bytes disagree");
+    // The partial readers (the recent list's titles, the names copied into
+    // a new planner) see what the full read sees.
+    const PlannerTitles titles = ReadPlannerTitles(bytes);
+    if (titles.name1 != read.name1 || titles.name2 != read.name2 || titles.titleBarMode != read.titleBarMode
+        || titles.startDate != read.startDate)
+        return QStringLiteral("the titles read alone differ from the full read");
+    QList<NameLine> names;
+    if (!ReadPlannerNames(bytes, names) || names != read.nameLines)
+        return QStringLiteral("the names read alone differ from the full read");
     if (const QString problem = PlannerProblem(read); !problem.isEmpty())
         return QStringLiteral("a planner that opens fails the validator: ") + problem;
     return SaveAndReopen(read, "a planner that opens");
