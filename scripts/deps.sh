@@ -9,6 +9,10 @@ packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi
+# The fuzz targets need clang and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

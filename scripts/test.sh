@@ -11,6 +11,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)"
+# Every reader of outside input under the fuzzers for 30 s each.
+bash scripts/fuzz.sh 30
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DYEARWALL_TESTS=OFF -DYEARWALL_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
 # The Debian package and the toolbar's installed CMake package, from the

@@ -94,6 +94,13 @@ void SetKeyLine(QStringList &lines, const QString &section, const QString &key, 
     lines.append(keyLine);
 }
 
+bool IsUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
 } // namespace
 
 bool ProfileFile::ReadText(const QString &path, Text &text)
@@ -167,8 +174,15 @@ bool ProfileFile::writeStrings(const QString &section, const KeyValues &keyValue
     for (const auto &[key, value] : keyValues)
         SetKeyLine(text.lines, section, key, value);
     const QString joined = text.lines.isEmpty() ? QString() : text.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    const bool keepCodePage = text.windows1252 && IsWindows1252(joined);
-    return writeWhole(keepCodePage ? EncodeWindows1252(joined) : joined.toUtf8());
+    if (text.windows1252 && IsWindows1252(joined)) {
+        // Kept in the code page only while it still reads as the code page:
+        // once the line that was not UTF-8 is replaced, the bytes left may
+        // well be UTF-8, and every accented letter would read as another.
+        const QByteArray encoded = EncodeWindows1252(joined);
+        if (!IsUtf8(encoded))
+            return writeWhole(encoded);
+    }
+    return writeWhole(joined.toUtf8());
 }
 
 bool ProfileFile::writeWhole(const QByteArray &content) const

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "DTEND:20261225T100000Z\r\nSUMMARY:Carols\r\nEND:VEVENT\r\n"),
                 "no all-day events"},
         BadCase{"NoEventsAtAll", Calendar(""), "no all-day events"},
+        BadCase{"RulesFallOnNoDayInRange",
+                Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20250101T000000Z\r\nDTSTART;VALUE=DATE:20310101\r\n"
+                         "RRULE:FREQ=YEARLY\r\nSUMMARY:New Year\r\nEND:VEVENT\r\n"),
+                "fall on no day up to the end of 2030"},
         BadCase{"Huge", Calendar(QByteArray(MaxHolidayCalendarSize, 'x')), "larger than 8 MB"}),
     [](const ::testing::TestParamInfo<BadCase> &info) { return std::string(info.param.label); });
 

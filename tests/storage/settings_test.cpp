@@ -317,6 +317,19 @@ TEST_F(SettingsTest, AWindows1252FileIsReadAsSuchAndKeptSoWhileItsTextFits)
     expectTenEntries();
 }
 
+TEST_F(SettingsTest, AWindows1252FileWhoseBytesWouldReadAsUtf8BecomesUtf8)
+{
+    // Only the font line is not UTF-8; once it is replaced, the code page's
+    // bytes C3 A9 left in the file would read back as UTF-8, one letter.
+    writeSettings("[Defaults]\r\nDefaultFile=/plans/\xC3\xA9t\xC3\xA9.yrw\r\n[Printing]\r\nFontName=Caf\xE9\r\n");
+    ASSERT_EQ(clsINI(paths).IniDefaultFile(), QStringLiteral("/plans/\u00C3\u00A9t\u00C3\u00A9.yrw"));
+    clsINI ini(paths);
+    ini.setIniPrintFontName(QStringLiteral("Caf\u00C3\u00A9"));
+    ASSERT_FALSE(ini.IniFileError());
+    EXPECT_EQ(clsINI(paths).IniPrintFontName(), QStringLiteral("Caf\u00C3\u00A9"));
+    EXPECT_EQ(clsINI(paths).IniDefaultFile(), QStringLiteral("/plans/\u00C3\u00A9t\u00C3\u00A9.yrw"));
+}
+
 TEST_F(SettingsTest, OneObjectReadsTheFileOnceWhileItStaysTheSame)
 {
     const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);

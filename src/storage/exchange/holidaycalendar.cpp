@@ -127,6 +127,13 @@ HolidayCalendar ReadHolidayCalendar(const QByteArray &text, const QDate &until)
         out.problem = QStringLiteral("The calendar holds no all-day events, so it names no holidays.");
         return out;
     }
+    // Events whose rules give no day up to the planner's last year name no
+    // holiday either: saying so beats reporting "Marked 0 days".
+    if (reader.days.empty()) {
+        out.problem = QStringLiteral("The calendar's all-day events fall on no day up to the end of %1, so it names "
+                                     "no holidays for this planner.").arg(until.year());
+        return out;
+    }
     for (const auto &[date, name] : reader.days)
         out.days << Holiday{date, name};
     return out;

@@ -34,7 +34,8 @@ struct HolidayCalendar {
 };
 
 // Reads the calendar's all-day events (a yearly rule repeats up to `until`).
-// problem says so when the text is not iCalendar or holds no all-day event.
+// problem says so when the text is not iCalendar, holds no all-day event, or
+// its all-day events fall on no day up to `until`; otherwise days is never empty.
 HolidayCalendar ReadHolidayCalendar(const QByteArray &text, const QDate &until);
 
 struct HolidayMarking {
