@@ -23,9 +23,10 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
         const std::optional<HelpPicture> picture = HelpPictureFor(name.path());
         if (!picture)
             return {};
-        // Twice the size of a cell, so it reads well beside text, drawn at the
-        // screen's own resolution.
-        return RenderPicture(picture->picture, picture->size * 2, devicePixelRatioF());
+        // Cell pictures at twice a cell's size, so they read well beside
+        // text; all drawn at the screen's own resolution.
+        const int grow = picture->size.height() < 16 ? 2 : 1;
+        return RenderPicture(picture->picture, picture->size * grow, devicePixelRatioF());
     }
     return QTextBrowser::loadResource(type, name);
 }
@@ -67,6 +68,7 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     split->addWidget(m_results);
     split->addWidget(m_browser);
     split->setStretchFactor(1, 3);
+    split->setSizes({200, 560});
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);

@@ -78,7 +78,7 @@ TEST(ScaledDisplay, HelpPicturesComeAtTheScreensResolution)
     const QImage image =
         browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture:tool:Open"))).value<QImage>();
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
-    EXPECT_EQ(image.size(), QSize(80, 80));
+    EXPECT_EQ(image.size(), QSize(40, 40));
     EXPECT_GT(DetailedBlocks(image, image.rect()), 20);
 }
 
