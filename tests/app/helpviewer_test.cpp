@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
 
@@ -57,6 +58,10 @@ TEST_F(HelpViewerTest, TopicOpensItsPageWithTheHeadingAtTheTop)
     QCoreApplication::processEvents();
     EXPECT_EQ(w->currentPage(), QStringLiteral("main-window.html"));
     EXPECT_EQ(w->browser()->documentTitle(), QStringLiteral("The planner window"));
+    const QTextBlock heading = w->browser()->document()->begin();
+    EXPECT_EQ(heading.text(), QStringLiteral("The planner window"));
+    EXPECT_EQ(heading.begin().fragment().charFormat().foreground().color(), QColor(0x00, 0x00, 0x80))
+        << "the pages' shared style sheet";
     QScrollBar *bar = w->browser()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the page should be longer than the view";
     bar->setValue(bar->maximum());
