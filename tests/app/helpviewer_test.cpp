@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -259,4 +260,17 @@ TEST_F(F1Test, MainWindowTakesItsTopicBackAndHelpMenuOpensPages)
     window->menus().mnuHelpContents->trigger();
     EXPECT_EQ(window->help().window()->currentPage(), QStringLiteral("index.html"));
     EXPECT_TRUE(window->state().helpUsed);
+}
+
+TEST_F(F1Test, HelpUsedClosesWithTheProgram)
+{
+    openPlanner();
+    window->show();
+    window->menus().mnuHelpThisScreen->trigger();
+    QPointer<HelpWindow> help = window->help().window();
+    ASSERT_TRUE(help && help->isVisible());
+    EXPECT_EQ(help->currentPage(), QStringLiteral("main-window.html"));
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!help || !help->isVisible());
 }
