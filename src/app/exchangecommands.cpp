@@ -8,6 +8,7 @@
 #include "holidaycalendar.h"
 #include "saving.h"
 #include "storagesession.h"
+#include "windowhelp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -191,6 +192,7 @@ void ExchangeCommands::ShowLeaveTotals()
     hideToolbars();
     frmLeaveTotals window(m_context.planner, m_context.clock.today().year(),
                           [this](const LeaveTotals &totals) { ExportLeaveTotals(totals); }, m_window);
+    new WindowHelp(&window, LeaveTotalsHelpTopic, m_context.state, showHelp);
     window.exec();
     restoreToolbars();
 }

@@ -31,6 +31,9 @@ public:
     // Export of the leave totals window: the table as CSV.
     void ExportLeaveTotals(const LeaveTotals &totals);
 
+    // Opens a help topic (the main window's ShowHelp); F1 in the totals window.
+    std::function<void(int topic)> showHelp;
+
 private:
     // The save dialog for an export; empty when cancelled.
     QString chooseExportPath(const QString &title, const QString &filter, const QString &extension);

@@ -410,11 +410,15 @@ void frmPrint::DrawPreview(int page)
         cmdOK->setEnabled(true);
     }
     const QSize box = (m_preview->size() / ImageTarget::ScreenTwipsPerPixel).toSize();
-    const QImage image = m_preview->image().scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The page is drawn finer than the screen; it is reduced to the box at the
+    // screen's own resolution, so a display scale of 2 shows it sharp.
+    const qreal ratio = picPreview->devicePixelRatioF();
+    QImage image = m_preview->image().scaled(box * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
     picPreview->setPixmap(QPixmap::fromImage(image));
-    picPreview->resize(image.size());
-    picPreview->move((fraPreview->width() - image.width()) / 2,
-                     (fraPreview->height() - image.height()) / 2 + 75 / ImageTarget::ScreenTwipsPerPixel);
+    picPreview->resize(box);
+    picPreview->move((fraPreview->width() - box.width()) / 2,
+                     (fraPreview->height() - box.height()) / 2 + 75 / ImageTarget::ScreenTwipsPerPixel);
     picPreview->show();
     m_previewPageCount = print.PrintTotalPages();
     if (m_previewPageCount < n)

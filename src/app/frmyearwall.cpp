@@ -25,6 +25,7 @@
 #include "plannerview.h"
 #include "saving.h"
 #include "sharing.h"
+#include "windowhelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,6 +82,8 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_state.helpContextId = 40;
     m_state.helpUsed = false;
     m_state.ClearSuppressStack();
+    // Back in the main window, its own topic again (its F1 is a key command).
+    new WindowHelp(this, 40, m_state, {}, WindowHelp::ContextOnly);
 
     m_menus.build(menuBar());
     connectMenus();
@@ -298,6 +301,7 @@ void frmYearwall::connectMenus()
     connect(m.mnuFileExportICalendar, &QAction::triggered, this, [this] { m_exchange->ExportICalendar(); });
     connect(m.mnuEditImportBankHolidays, &QAction::triggered, this, [this] { m_exchange->ImportBankHolidays(); });
     connect(m.mnuOptionsLeaveTotals, &QAction::triggered, this, [this] { m_exchange->ShowLeaveTotals(); });
+    m_exchange->showHelp = [this](int topic) { ShowHelp(topic); };
 
     const std::pair<QAction *, yw::Move> moves[] = {
         {m.mnuMoveHomePosition, yw::Move::HomePosition}, {m.mnuMoveStartDate, yw::Move::StartDate},
@@ -414,6 +418,7 @@ int frmYearwall::showWelcome(bool *dontShowAgain)
     frmWelcome welcome(true, this);
     CentreForm(&welcome);
     QObject::connect(&welcome, &frmWelcome::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    new WindowHelp(&welcome, 15, m_state, [this](int topic) { ShowHelp(topic); });
     welcome.exec();
     QCoreApplication::processEvents();
     *dontShowAgain = welcome.dontShowAgain();
@@ -455,6 +460,7 @@ bool frmYearwall::askEmptyFile(int *choice, QString *source)
         return CheckPlannerHeader(m_context, chosen, true) ? chosen : QString();
     }, true, this);
     QObject::connect(&window, &frmEmptyFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    new WindowHelp(&window, 60, m_state, [this](int topic) { ShowHelp(topic); });
     if (window.exec() != QDialog::Accepted)
         return false;
     *choice = window.choice();
@@ -535,6 +541,7 @@ void frmYearwall::FileOpen()
         return true;
     }, this);
     QObject::connect(&window, &frmOpenFile::helpRequested, this, [this](int topic) { ShowHelp(topic); });
+    new WindowHelp(&window, 110, m_state, [this](int topic) { ShowHelp(topic); });
     window.exec();
     RestoreFloatingToolbars();
     m_view->Grid->setEnabled(true);

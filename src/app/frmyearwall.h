@@ -61,6 +61,7 @@ public:
 
     Planner &planner() { return m_planner; }
     RunState &state() { return m_state; }
+    HelpViewer &help() { return m_help; }
     StorageSession &session() { return m_session; }
     PlannerView *view() { return m_view; }
     MainMenus &menus() { return m_menus; }

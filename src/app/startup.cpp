@@ -58,6 +58,19 @@ QString StartUp::ChooseStartFile(const QString &commandLine, const QString &defa
     return CheckPlannerHeader(c, chosen, false) ? chosen : NoFileMarker();
 }
 
+QString StartUp::ChooseNamedFile(const QString &commandLine)
+{
+    Context &c = m_session.context;
+    if (CheckPlannerHeader(c, commandLine, false))
+        return commandLine;
+    if (c.showMessage(37, commandLine) == AnswerCancel) {
+        const QString chosen = browse();
+        return CheckPlannerHeader(c, chosen, false) ? chosen : NoFileMarker();
+    }
+    // OK: the start the user chose, the welcome window.
+    return RunWelcome() ? c.state.currentFilePath : NoFileMarker();
+}
+
 bool StartUp::RunWelcome()
 {
     Context &c = m_session.context;
@@ -148,6 +161,12 @@ bool StartUp::run(const QString &commandLine)
     if (defaultFile != QLatin1String("Welcome")) {
         m_session.recentFiles.GetRecentFilesFromINI(c.paths);
         c.state.currentFilePath = ChooseStartFile(commandLine, defaultFile);
+        if (c.state.currentFilePath == NoFileMarker())
+            return false;
+    } else if (!commandLine.isEmpty()) {
+        // A planner named on the command line (a file manager's double click)
+        // opens even on a start that would otherwise welcome the user.
+        c.state.currentFilePath = ChooseNamedFile(commandLine);
         if (c.state.currentFilePath == NoFileMarker())
             return false;
     } else if (!RunWelcome()) {

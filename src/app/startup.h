@@ -41,6 +41,10 @@ public:
     bool CreateSettingsFile();
     QString ChooseStartFile(const QString &commandLine, const QString &defaultFile);
     bool RunWelcome();
+    // On a start that shows the welcome window: the planner named on the
+    // command line, or (when it is no planner) the welcome window or a file
+    // the user browses to; the no-file marker when the program is to end.
+    QString ChooseNamedFile(const QString &commandLine);
     bool RecoverBadFile();
     void ShowNewPlannerDialog(const QString &path = {});
 

@@ -13,7 +13,7 @@ struct AppPaths {
 
     QString tempFile() const { return tempFolder + QStringLiteral("/~yrtemp.tmp"); }
     QString sampleFile() const { return dataFolder + QStringLiteral("/sample.yrw"); }
-    QString helpFile() const { return programFolder + QStringLiteral("/yearwall.html"); }
+    QString helpFile() const { return programFolder + QStringLiteral("/help/index.html"); }
 
     // The platform's places for this user; programFolder is given by the caller.
     static AppPaths standard(const QString &programFolder);

@@ -55,14 +55,53 @@ TEST_F(WindowTest, CommandLineOpensItsPlanner)
 TEST_F(WindowTest, WelcomeWindowOpensTheSampleRedatedToThisWeek)
 {
     writeSettings(QStringLiteral("Welcome"));
-    const QString ignored = writePlanner(QStringLiteral("ignored.yrw"));
     ScriptedWindow &w = makeWindow();
     w.welcomeChoice = 2;
-    ASSERT_TRUE(w.Load(ignored));
+    ASSERT_TRUE(w.Load({}));
     EXPECT_EQ(w.welcomeShown, 1);
     EXPECT_EQ(w.state().currentFilePath, paths.sampleFile());
     EXPECT_EQ(w.planner().startDate, QStringLiteral("20240311"));   // Monday of 13 March 2024
     EXPECT_GT(w.planner().nameCount(), 10);
+}
+
+// A file manager's double click names the planner: it opens even when the
+// start would otherwise show the welcome window.
+TEST_F(WindowTest, CommandLinePlannerOpensInsteadOfTheWelcomeWindow)
+{
+    writeSettings(QStringLiteral("Welcome"));
+    const QString planner = writePlanner(QStringLiteral("double clicked.yrw"));
+    ScriptedWindow &w = makeWindow();
+    ASSERT_TRUE(w.Load(planner));
+    EXPECT_EQ(w.welcomeShown, 0);
+    EXPECT_EQ(w.state().currentFilePath, planner);
+    EXPECT_EQ(w.planner().nameCount(), 3);
+    EXPECT_TRUE(w.state().updateable);
+    EXPECT_TRUE(messenger.numbers().isEmpty());
+    // The user's choice of start stays as it was.
+    EXPECT_EQ(clsINI(paths).IniDefaultFile(), QStringLiteral("Welcome"));
+}
+
+TEST_F(WindowTest, CommandLineNamingNoPlannerOnAWelcomeStartAsksThenWelcomesOrBrowses)
+{
+    writeSettings(QStringLiteral("Welcome"));
+    const QString missing = plan(QStringLiteral("gone.yrw"));
+    ScriptedWindow &w = makeWindow();
+    w.welcomeChoice = 2;
+    messenger.answers = {AnswerOK};
+    ASSERT_TRUE(w.Load(missing));
+    EXPECT_EQ(messenger.numbers(), QList<int>{37});
+    EXPECT_EQ(w.welcomeShown, 1);
+    EXPECT_EQ(w.state().currentFilePath, paths.sampleFile());
+
+    writeSettings(QStringLiteral("Welcome"));
+    const QString browsed = writePlanner(QStringLiteral("browsed.yrw"));
+    chooser.paths = {browsed};
+    messenger.shown.clear();
+    messenger.answers = {AnswerCancel};
+    ScriptedWindow &b = makeWindow();
+    ASSERT_TRUE(b.Load(missing));
+    EXPECT_EQ(b.welcomeShown, 0);
+    EXPECT_EQ(b.state().currentFilePath, browsed);
 }
 
 TEST_F(WindowTest, WelcomeBrowseOpensTheChosenPlannerAndCancelEnds)

@@ -13,10 +13,21 @@ Look chooseLook(qint32 style, bool hovered, enmButtonState state)
     return Look::Raised;
 }
 
+// One pixel of the drawing: on an image at a device pixel ratio above 1,
+// the block of device pixels that covers it, so frames keep their shape.
 static void setPixel(QImage &image, int x, int y, const QColor &colour)
 {
-    if (image.rect().contains(x, y))
-        image.setPixelColor(x, y, colour);
+    const qreal r = image.devicePixelRatio();
+    if (r == 1.0) {
+        if (image.rect().contains(x, y))
+            image.setPixelColor(x, y, colour);
+        return;
+    }
+    const QRect block(QPoint(int(x * r), int(y * r)), QPoint(int((x + 1) * r) - 1, int((y + 1) * r) - 1));
+    const QRect inside = block & image.rect();
+    for (int py = inside.top(); py <= inside.bottom(); ++py)
+        for (int px = inside.left(); px <= inside.right(); ++px)
+            image.setPixelColor(px, py, colour);
 }
 
 void drawLine(QImage &image, QPoint p, QPoint q, const QColor &colour)
@@ -154,7 +165,14 @@ void drawPicture(QImage &image, const QImage &picture, bool disabled, QPoint at,
     }
     if (disabled)
         rendered = embossed(rendered, c);
-    const QImage stretched = rendered.scaled(m.imageWidth, m.imageHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The picture comes at the image's resolution (sharp on a scaled
+    // display); only a picture of another size is stretched.
+    const qreal r = image.devicePixelRatio();
+    const QSize pixels = (QSizeF(m.imageWidth, m.imageHeight) * r).toSize();
+    QImage stretched = rendered.size() == pixels
+        ? rendered
+        : rendered.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched.setDevicePixelRatio(r);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, stretched);

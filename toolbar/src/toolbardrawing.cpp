@@ -61,7 +61,8 @@ void ToolbarControl::drawButton(int position)
         const Look look = chooseLook(m_properties.toolbarStyle, position == m_tracker.hovered(), e.state);
         const QPoint offset = drawFrame(image, m_properties.toolbarStyle, look, cell, m_metrics, colours);
         const QImage picture = pictureImage(e.buttonPicture, e.pictureFile,
-                                            QSize(m_metrics.imageWidth, m_metrics.imageHeight));
+                                            (QSizeF(m_metrics.imageWidth, m_metrics.imageHeight)
+                                             * image.devicePixelRatio()).toSize());
         drawPicture(image, picture, e.state == enmButtonState::zorvtDisabled, cell + offset, m_metrics, colours);
     }
     const int width = e.isSeparator() ? m_metrics.separatorWidth : m_metrics.buttonWidth;

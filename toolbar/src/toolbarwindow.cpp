@@ -34,9 +34,13 @@ ToolbarWindow::ToolbarWindow(Mode mode, QWidget *host)
 
 QImage &ToolbarWindow::backing()
 {
-    const QSize client = size().expandedTo(QSize(0, 0));
-    if (m_backing.size() != client) {
+    // Kept at the screen's resolution, so pictures drawn into it stay sharp
+    // on a scaled display; its coordinates stay the window's own.
+    const qreal ratio = devicePixelRatioF();
+    const QSize client = (QSizeF(size().expandedTo(QSize(0, 0))) * ratio).toSize();
+    if (m_backing.size() != client || m_backing.devicePixelRatio() != ratio) {
         QImage grown(client, QImage::Format_RGB32);
+        grown.setDevicePixelRatio(ratio);
         grown.fill(palette().color(QPalette::Button));
         QPainter painter(&grown);
         painter.drawImage(0, 0, m_backing);
@@ -81,7 +85,10 @@ bool ToolbarWindow::event(QEvent *event)
 void ToolbarWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), backing(), event->rect());
+    const QImage &image = backing();
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio);
+    painter.drawImage(QRectF(event->rect()), image, source);
 }
 
 void ToolbarWindow::closeEvent(QCloseEvent *event)
