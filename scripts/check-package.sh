@@ -25,6 +25,7 @@ expected=(./usr/bin/yearwall
           ./usr/lib/yearwall/components/libzorvtoolbar.so
           ./usr/lib/yearwall/components/Help/ZorvtHelp.html
           ./usr/share/yearwall/sample.yrw
+          ./usr/share/yearwall/help/index.html
           ./usr/share/applications/yearwall.desktop
           ./usr/share/mime/packages/yearwall.xml
           ./usr/share/icons/hicolor/scalable/apps/yearwall.svg)
