@@ -51,7 +51,7 @@ grep -q '"nameLines"' "$work/sample.json" || fail "the installed program exporte
 mime="$work/mime"
 mkdir -p "$mime/packages"
 cp "$root/usr/share/mime/packages/yearwall.xml" "$mime/packages/"
-update-mime-database "$mime"
+XDG_DATA_HOME="$work" update-mime-database "$mime"
 cp "$root/usr/share/yearwall/sample.yrw" "$work/planner-without-extension"
 for file in "$root/usr/share/yearwall/sample.yrw" "$work/planner-without-extension"; do
   type=$(XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work:/usr/share" xdg-mime query filetype "$file")
