@@ -63,6 +63,6 @@ done
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S toolbar/examples -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/example" -j"$(nproc)" >/dev/null
-QT_QPA_PLATFORM=offscreen "$work/example/zorvtoolbar-example" --quit-after 300 | grep -q '^toolbar height [1-9]' \
-  || fail "the example host did not show its docked toolbar"
+shown=$(QT_QPA_PLATFORM=offscreen "$work/example/zorvtoolbar-example" --quit-after 300)
+grep -q '^toolbar height [1-9]' <<<"$shown" || fail "the example host did not show its docked toolbar"
 echo "check-package: all well ($(basename "$deb"))"
