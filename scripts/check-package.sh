@@ -52,7 +52,7 @@ grep -q '"nameLines"' "$work/sample.json" || fail "the installed program exporte
 mime="$work/mime"
 mkdir -p "$mime/packages"
 cp "$root/usr/share/mime/packages/yearwall.xml" "$mime/packages/"
-update-mime-database "$mime"
+XDG_DATA_HOME="$work" update-mime-database "$mime"
 cp "$root/usr/share/yearwall/sample.yrw" "$work/planner-without-extension"
 for file in "$root/usr/share/yearwall/sample.yrw" "$work/planner-without-extension"; do
   type=$(XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work:/usr/share" xdg-mime query filetype "$file")
@@ -64,6 +64,6 @@ done
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S toolbar/examples -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/example" -j"$(nproc)" >/dev/null
-QT_QPA_PLATFORM=offscreen "$work/example/zorvtoolbar-example" --quit-after 300 | grep -q '^toolbar height [1-9]' \
-  || fail "the example host did not show its docked toolbar"
+shown=$(QT_QPA_PLATFORM=offscreen "$work/example/zorvtoolbar-example" --quit-after 300)
+grep -q '^toolbar height [1-9]' <<<"$shown" || fail "the example host did not show its docked toolbar"
 echo "check-package: all well ($(basename "$deb"))"

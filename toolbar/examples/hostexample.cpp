@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Toolbar host"));
-    window.resize(480, 320);
+    window.setGeometry(100, 100, 480, 320);
     auto *layout = new QVBoxLayout(&window);
     auto *log = new QPlainTextEdit(&window);
     log->setReadOnly(true);
@@ -104,12 +104,17 @@ int main(int argc, char *argv[])
     QObject::connect(docked.get(), &Zorv::HostedControl::clicked, [&](qint32 i) { report(QStringLiteral("tlbMain"), i); });
     QObject::connect(floating.get(), &Zorv::HostedControl::clicked, [&](qint32 i) { report(QStringLiteral("tlbTools"), i); });
 
+    // Places are in twips, 1440 to the inch. The floating toolbar starts
+    // beside the window's right edge (a Wayland compositor ignores this).
+    const qreal dpi = window.screen() ? window.screen()->logicalDotsPerInchY() : 96.0;
+    const auto twips = [dpi](int pixels) { return qRound(pixels * 1440.0 / dpi); };
+    floating->let(QStringLiteral("ToolbarLeft"), twips(window.geometry().right() + 16));
+    floating->let(QStringLiteral("ToolbarTop"), twips(window.geometry().top()));
     docked->call(QStringLiteral("ShowToolbar"));
     floating->call(QStringLiteral("ShowToolbar"));
 
     // The docked toolbar lies over the host's children: the host's content
     // starts below ToolbarHeight, read once the toolbar is shown (twips).
-    const qreal dpi = window.screen() ? window.screen()->logicalDotsPerInchY() : 96.0;
     const auto placeLog = [&] {
         const int top = qRound(docked->get(QStringLiteral("ToolbarHeight")).value.toInt() * dpi / 1440.0);
         layout->setContentsMargins(0, top, 0, 0);
