@@ -1,6 +1,8 @@
 #include "commandline.h"
 
+#include "fileaccess.h"
 #include "messages.h"
+#include "plannerfile.h"
 
 namespace yw {
 
@@ -23,6 +25,20 @@ int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QStri
     const MessageBoxText box = CatalogueMessage(messageNumber, path, path);
     PrintMessage(err, box.title, box.text);
     return exitCode;
+}
+
+int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err)
+{
+    QByteArray content;
+    if (!ReadWholeFile(path, MaxPlannerFileSize, content))
+        return FailWithMessage(err, ExitNotPlanner, 8, path);
+    switch (ReadCheckedPlanner(content, today, planner)) {
+    case PlannerOk: return ExitDone;
+    case ErrorNotPlanner: return FailWithMessage(err, ExitNotPlanner, 8, path);
+    case ErrorStartAfterToday: return FailWithMessage(err, ExitDamaged, 15, path);
+    case ErrorDamaged: return FailWithMessage(err, ExitDamaged, 38, path);
+    default: return FailWithMessage(err, ExitReadFailed, 40, path);
+    }
 }
 
 } // namespace yw

@@ -2,6 +2,7 @@
 // What the headless commands (JSON, PDF, spreadsheet and calendar exchange)
 // share: the exit codes they all use and how a message reaches a stream.
 
+#include <QDate>
 #include <QString>
 
 #include <cstdio>
@@ -18,5 +19,11 @@ void PrintMessage(std::FILE *stream, const QString &fullTitle, const QString &te
 int FailWith(std::FILE *err, int exitCode, const QString &title, const QString &text);
 // The catalogue's message number with path as its argument; returns exitCode.
 int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QString &path);
+
+struct Planner;
+
+// Reads and checks a planner as opening it does. On failure the catalogue's
+// message is on err and the exit code is returned; ExitDone when it is sound.
+int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err);
 
 } // namespace yw

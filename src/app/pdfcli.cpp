@@ -150,25 +150,6 @@ void applyOverrides(clsPrint &print, const Overrides &o, const Planner &planner,
     print.CalculateTotalPages();
 }
 
-int readPlanner(const QString &path, const QDate &today, Planner &planner, std::FILE *err)
-{
-    const auto failWith = [&](int exitCode, int message) {
-        const MessageBoxText box = CatalogueMessage(message, path, path);
-        PrintMessage(err, box.title, box.text);
-        return exitCode;
-    };
-    QByteArray content;
-    if (!ReadWholeFile(path, MaxPlannerFileSize, content))
-        return failWith(ExitNotPlanner, 8);
-    switch (ReadCheckedPlanner(content, today, planner)) {
-    case PlannerOk: return ExitDone;
-    case ErrorNotPlanner: return failWith(ExitNotPlanner, 8);
-    case ErrorStartAfterToday: return failWith(ExitDamaged, 15);
-    case ErrorDamaged: return failWith(ExitDamaged, 38);
-    default: return failWith(ExitReadFailed, 40);
-    }
-}
-
 int writeOutput(const QString &path, const QByteArray &pdf, const QString &title, std::FILE *err)
 {
     QString reason;
@@ -195,7 +176,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
                     reason == Usage ? Usage : reason + QLatin1Char('\n') + Usage);
 
     Planner planner;
-    if (const int code = readPlanner(args.at(1), now.date(), planner, err); code != ExitDone)
+    if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
         return code;
     WeekCalendar calendar;
     SilentMessenger silent;
