@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 libical-dev pkgconf)
+# The published web page is drawn with Qt SVG and checked in a headless browser.
+packages+=(qt6-svg-dev chromium)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi
