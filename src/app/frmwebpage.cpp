@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,8 +37,7 @@ frmWebPage::frmWebPage(const Planner &planner, const WeekCalendar &calendar, con
     spnWeeks = new QSpinBox(this);
     spnWeeks->setRange(1, WebPageOptions::MaxWeeks);
     spnWeeks->setValue(qBound(1, initial.weeks, int(WebPageOptions::MaxWeeks)));
-    spnWeeks->setSuffix(QStringLiteral(" weeks"));
-    form->addRow(QStringLiteral("&Show:"), spnWeeks);
+    form->addRow(QStringLiteral("&Weeks shown:"), spnWeeks);
 
     auto *types = new QGroupBox(QStringLiteral("Employee types"), this);
     auto *typeLayout = new QVBoxLayout(types);
@@ -70,7 +70,9 @@ frmWebPage::frmWebPage(const Planner &planner, const WeekCalendar &calendar, con
     cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
     file->addWidget(txtPath);
     file->addWidget(cmdBrowse);
-    fileForm->addRow(QStringLiteral("Save &to:"), file);
+    auto *pathLabel = new QLabel(QStringLiteral("Save &to:"), this);
+    pathLabel->setBuddy(txtPath);
+    fileForm->addRow(pathLabel, file);
     layout->addLayout(fileForm);
     connect(txtPath, &QLineEdit::textChanged, this, &frmWebPage::updatePublish);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmWebPage::browseRequested);

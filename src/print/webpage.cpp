@@ -51,7 +51,7 @@ h1{font-size:18px;margin:0}
 .chart thead tr.d th{top:19px;height:14px;font-size:10px;background:#fff}
 .chart thead tr.d th.bh{background:#ffc0c0}
 .chart th.c{left:0;z-index:3;color:#f00;text-align:center}
-.chart tbody th{position:sticky;left:0;z-index:1;background:#fff;font-weight:normal;text-align:left;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;padding:0 3px;box-sizing:border-box}
+.chart tbody th{position:sticky;left:0;z-index:1;background:#ffff80;font-weight:normal;text-align:left;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;padding:0 3px;box-sizing:border-box}
 .chart tbody th.i{text-align:center}
 .chart th[id]{scroll-margin-top:40px;scroll-margin-left:)" + QByteArray::number(nameWidth) + R"(px}
 col.s{background:#c0ffff}

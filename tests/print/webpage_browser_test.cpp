@@ -158,9 +158,10 @@ TEST_F(WebPageInBrowser, ScrolledPageKeepsNamesAndDatesInViewAndShowsThePictures
     const QImage whole(shot);
     ASSERT_FALSE(whole.isNull());
     const QImage image = whole.copy(200, 400, 800, 900);
-    // The names column covers the cells scrolled under it: white, with the name's dark letters.
+    // The names column covers the cells scrolled under it: yellow as on
+    // screen, with the name's dark letters.
     const QRect nameBox = name.adjusted(1, 1, -2, -2);
-    EXPECT_GT(share(image, nameBox, qRgb(255, 255, 255)), 0.7);
+    EXPECT_GT(share(image, nameBox, qRgb(0xFF, 0xFF, 0x80)), 0.7);
     EXPECT_GT(share(image, nameBox, qRgb(0, 0, 0)) + share(image, nameBox, qRgb(40, 40, 40)), 0.0);
     EXPECT_GT(share(image, week.adjusted(1, 1, -2, -2), qRgb(0xFF, 0xFF, 0x80)), 0.5) << "yellow week heading";
     // The cells show their pictures as the grid draws them.
