@@ -1,6 +1,7 @@
 // The wall chart as a web page: 500 lines over 26 weeks, a busy chart (a
 // fifth of the half-days marked, bank holidays, notes), and every cell marked.
 
+#include "benchapp.h"
 #include "calendar.h"
 #include "scriptedmessenger.h"
 #include "webpage.h"
@@ -12,17 +13,6 @@
 using namespace yw;
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "webpage_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 struct WallChart {
     Planner planner;
@@ -60,7 +50,7 @@ struct WallChart {
 
 void BM_WebPage(benchmark::State &state)
 {
-    ensureApp();
+    EnsureBenchApp();
     const WallChart chart(int(state.range(0)));
     WebPageOptions options;
     options.weeks = 26;

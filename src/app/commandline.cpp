@@ -1,8 +1,12 @@
 #include "commandline.h"
 
+#include "calendar.h"
 #include "fileaccess.h"
+#include "interaction.h"
 #include "messages.h"
 #include "plannerfile.h"
+
+#include <QGuiApplication>
 
 namespace yw {
 
@@ -39,6 +43,27 @@ int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &plan
     case ErrorDamaged: return FailWithMessage(err, ExitDamaged, 38, path);
     default: return FailWithMessage(err, ExitReadFailed, 40, path);
     }
+}
+
+namespace {
+class SilentMessenger final : public Messenger {
+public:
+    int show(const MessageBoxText &) override { return AnswerOK; }
+};
+} // namespace
+
+bool BuildCommandCalendar(Planner &planner, WeekCalendar &calendar, const QDate &today)
+{
+    SilentMessenger silent;
+    return BuildWeekCalendar(planner, calendar, today, silent);
+}
+
+std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv)
+{
+    if (QCoreApplication::instance())
+        return {};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace yw

@@ -53,11 +53,6 @@ public:
     bool cancelRequested() override { return false; }
 };
 
-class SilentMessenger final : public Messenger {
-public:
-    int show(const MessageBoxText &) override { return AnswerOK; }
-};
-
 struct Overrides {
     std::optional<QDate> from;
     std::optional<int> weeks, lines, style, orientation;
@@ -179,8 +174,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
         return code;
     WeekCalendar calendar;
-    SilentMessenger silent;
-    if (!BuildWeekCalendar(planner, calendar, now.date(), silent))
+    if (!BuildCommandCalendar(planner, calendar, now.date()))
         return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
 
     int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
@@ -234,11 +228,7 @@ int RunPdfCommand(int &argc, char **argv, const QStringList &args, const std::fu
     if (args.size() < 3)
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"), Usage);
     // Fonts and the PDF writer need a GUI application, but no display.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = HeadlessGuiApplication(argc, argv);
     return exportPdf(args, paths(), now, err);
 }
 

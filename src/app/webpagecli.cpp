@@ -19,11 +19,6 @@ const QString Usage = QStringLiteral(
     "Usage: yearwall --export-html PLANNER OUTPUT.html [--from yyyy-mm-dd] [--weeks 1..52]\n"
     "                [--types DIGITS] [--groups NAME,NAME]");
 
-class SilentMessenger final : public Messenger {
-public:
-    int show(const MessageBoxText &) override { return AnswerOK; }
-};
-
 int exportPage(const QStringList &args, const QDateTime &now, std::FILE *err)
 {
     const QString title = QStringLiteral("Publish as Web Page");
@@ -31,8 +26,7 @@ int exportPage(const QStringList &args, const QDateTime &now, std::FILE *err)
     if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
         return code;
     WeekCalendar calendar;
-    SilentMessenger silent;
-    if (!BuildWeekCalendar(planner, calendar, now.date(), silent))
+    if (!BuildCommandCalendar(planner, calendar, now.date()))
         return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
     WebPageOptions options = DefaultWebPageOptions(planner, calendar);
     if (const QString reason = ParseWebPageOptions(args.mid(3), calendar, options); !reason.isEmpty())
@@ -109,11 +103,7 @@ int RunWebPageCommand(int &argc, char **argv, const QStringList &args, const QDa
     if (args.size() < 3)
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"), Usage);
     // The pictures' letters need fonts, so a GUI application, but no display.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = HeadlessGuiApplication(argc, argv);
     return exportPage(args, now, err);
 }
 
