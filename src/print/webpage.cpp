@@ -91,7 +91,8 @@ public:
             m_ids.insert(id);
             m_order.append(picture);
         }
-        return "<svg><use href=\"#" + id + "\"/></svg>";
+        // Short forms the HTML parser reads alike: every byte counts per cell.
+        return "<svg><use href=#" + id + "></svg>";
     }
     QByteArray definitions() const
     {
