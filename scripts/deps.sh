@@ -6,6 +6,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-de
 # The Debian package and its check: dependencies computed from the binaries,
 # the menu entry validated, the planner file type looked up as a desktop does.
 packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl)
+# The published web page is drawn with Qt SVG and checked in a headless browser.
+packages+=(qt6-svg-dev chromium)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi

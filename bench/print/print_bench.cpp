@@ -1,6 +1,7 @@
 // The planner printout: a 500-line planner printed to PDF in-process, and one
 // preview page drawn.
 
+#include "benchapp.h"
 #include "calendar.h"
 #include "clsini.h"
 #include "clsprint.h"
@@ -24,17 +25,6 @@
 using namespace yw;
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 struct Quiet final : PrintProgress {
     void showProgress(int) override {}
@@ -87,7 +77,7 @@ struct BigPlanner {
 
 void BM_PlannerToPdf(benchmark::State &state)
 {
-    ensureApp();
+    EnsureBenchApp();
     BigPlanner big(int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -110,7 +100,7 @@ BENCHMARK(BM_PlannerToPdf)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond)->Re
 
 void BM_PreviewPage(benchmark::State &state)
 {
-    ensureApp();
+    EnsureBenchApp();
     BigPlanner big;
     QBuffer nowhere;
     QPdfWriter paper(&nowhere);
@@ -131,7 +121,7 @@ BENCHMARK(BM_PreviewPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 // (the program beside this benchmark, a private empty settings folder).
 void BM_ExportPdfProcess(benchmark::State &state)
 {
-    ensureApp();
+    EnsureBenchApp();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/yearwall");
     if (!QFileInfo::exists(program)) {
         state.SkipWithError("yearwall is not built beside the benchmark");

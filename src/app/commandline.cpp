@@ -1,6 +1,12 @@
 #include "commandline.h"
 
+#include "calendar.h"
+#include "fileaccess.h"
+#include "interaction.h"
 #include "messages.h"
+#include "plannerfile.h"
+
+#include <QGuiApplication>
 
 namespace yw {
 
@@ -23,6 +29,41 @@ int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QStri
     const MessageBoxText box = CatalogueMessage(messageNumber, path, path);
     PrintMessage(err, box.title, box.text);
     return exitCode;
+}
+
+int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err)
+{
+    QByteArray content;
+    if (!ReadWholeFile(path, MaxPlannerFileSize, content))
+        return FailWithMessage(err, ExitNotPlanner, 8, path);
+    switch (ReadCheckedPlanner(content, today, planner)) {
+    case PlannerOk: return ExitDone;
+    case ErrorNotPlanner: return FailWithMessage(err, ExitNotPlanner, 8, path);
+    case ErrorStartAfterToday: return FailWithMessage(err, ExitDamaged, 15, path);
+    case ErrorDamaged: return FailWithMessage(err, ExitDamaged, 38, path);
+    default: return FailWithMessage(err, ExitReadFailed, 40, path);
+    }
+}
+
+namespace {
+class SilentMessenger final : public Messenger {
+public:
+    int show(const MessageBoxText &) override { return AnswerOK; }
+};
+} // namespace
+
+bool BuildCommandCalendar(Planner &planner, WeekCalendar &calendar, const QDate &today)
+{
+    SilentMessenger silent;
+    return BuildWeekCalendar(planner, calendar, today, silent);
+}
+
+std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv)
+{
+    if (QCoreApplication::instance())
+        return {};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace yw

@@ -2,9 +2,13 @@
 // What the headless commands (JSON, PDF, spreadsheet and calendar exchange)
 // share: the exit codes they all use and how a message reaches a stream.
 
+#include <QDate>
 #include <QString>
 
 #include <cstdio>
+#include <memory>
+
+class QGuiApplication;
 
 namespace yw {
 
@@ -18,5 +22,20 @@ void PrintMessage(std::FILE *stream, const QString &fullTitle, const QString &te
 int FailWith(std::FILE *err, int exitCode, const QString &title, const QString &text);
 // The catalogue's message number with path as its argument; returns exitCode.
 int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QString &path);
+
+struct Planner;
+struct WeekCalendar;
+
+// Reads and checks a planner as opening it does. On failure the catalogue's
+// message is on err and the exit code is returned; ExitDone when it is sound.
+int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err);
+
+// The week calendar of a planner a command read, without telling anyone of
+// what opening it would announce; false when its start date cannot be used.
+bool BuildCommandCalendar(Planner &planner, WeekCalendar &calendar, const QDate &today);
+
+// A display-less application for a command that needs fonts or a paint
+// device; none when the program has an application object already.
+std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv);
 
 } // namespace yw

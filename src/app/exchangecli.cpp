@@ -42,11 +42,6 @@ private:
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     }
     int fail(int exitCode, const QString &title, const QString &text) { return FailWith(m_err, exitCode, title, text); }
-    int failBox(int exitCode, const QString &fullTitle, const QString &text)
-    {
-        PrintMessage(m_err, fullTitle, text);
-        return exitCode;
-    }
     // Reads and checks a planner as opening it does; the exit code on failure.
     int readPlanner(const QString &path, Planner &planner);
     int writeOutput(const QString &title, const QString &path, const QByteArray &content);
@@ -58,20 +53,7 @@ private:
 
 int CommandLine::readPlanner(const QString &path, Planner &planner)
 {
-    auto failWith = [&](int exitCode, int messageNumber) {
-        const MessageBoxText box = CatalogueMessage(messageNumber, path, path);
-        return failBox(exitCode, box.title, box.text);
-    };
-    QByteArray content;
-    if (!ReadWholeFile(path, MaxPlannerFileSize, content))
-        return failWith(ExitNotPlanner, 8);
-    switch (ReadCheckedPlanner(content, m_now.date(), planner)) {
-    case PlannerOk: return ExitDone;
-    case ErrorNotPlanner: return failWith(ExitNotPlanner, 8);
-    case ErrorStartAfterToday: return failWith(ExitDamaged, 15);
-    case ErrorDamaged: return failWith(ExitDamaged, 38);
-    default: return failWith(ExitReadFailed, 40);
-    }
+    return ReadPlannerForCommand(path, m_now.date(), planner, m_err);
 }
 
 int CommandLine::writeOutput(const QString &title, const QString &path, const QByteArray &content)

@@ -21,15 +21,6 @@ namespace {
 const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*");
 const QString CalendarFilter = QStringLiteral("iCalendar files (*.ics)|*.ics|All files|*.*");
 
-// Folder of the planner last used, or the home folder for a planner not yet saved.
-QString ExportFolder(const Context &context)
-{
-    const QString last = context.state.lastFilePath;
-    if (last.isEmpty() || last == context.paths.tempFile())
-        return QDir::homePath();
-    return QFileInfo(last).absolutePath();
-}
-
 class BusyPointer {
 public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -37,6 +28,14 @@ public:
 };
 
 } // namespace
+
+QString ExportFolder(const Context &context)
+{
+    const QString last = context.state.lastFilePath;
+    if (last.isEmpty() || last == context.paths.tempFile())
+        return QDir::homePath();
+    return QFileInfo(last).absolutePath();
+}
 
 ExchangeCommands::ExchangeCommands(QWidget *window, StorageSession &session,
                                    std::function<void(const QList<int> &)> repaintColumns)

@@ -18,6 +18,9 @@ namespace yw {
 class StorageSession;
 struct Context;
 
+// Folder of the planner last used, or the home folder for a planner not yet saved.
+QString ExportFolder(const Context &context);
+
 class ExchangeCommands {
 public:
     // repaintColumns redraws the grid columns an import marked.
@@ -34,13 +37,6 @@ public:
     // Opens a help topic (the main window's ShowHelp); F1 in the totals window.
     std::function<void(int topic)> showHelp;
 
-private:
-    // The save dialog for an export; empty when cancelled.
-    QString chooseExportPath(const QString &title, const QString &filter, const QString &extension);
-    // Asks for the file, makes the content (empty, with the problem, on
-    // failure) and saves it.
-    void exportAs(const QString &title, const QString &filter, const QString &extension,
-                  const std::function<QByteArray(QString *problem)> &make);
     // Writes the export, then says where it went or why it could not.
     void saveExport(const QString &title, const QString &path, const QByteArray &content);
     void tell(const QString &title, const QString &text, bool warning);
@@ -48,6 +44,14 @@ private:
     // open on top of it (the totals window's Export opens a file dialog).
     void hideToolbars();
     void restoreToolbars();
+
+private:
+    // The save dialog for an export; empty when cancelled.
+    QString chooseExportPath(const QString &title, const QString &filter, const QString &extension);
+    // Asks for the file, makes the content (empty, with the problem, on
+    // failure) and saves it.
+    void exportAs(const QString &title, const QString &filter, const QString &extension,
+                  const std::function<QByteArray(QString *problem)> &make);
 
     QWidget *m_window;
     StorageSession &m_session;

@@ -5,6 +5,7 @@
 #include "clsini.h"
 #include "commandrules.h"
 #include "exchangecommands.h"
+#include "webpagecommands.h"
 #include "filedialog.h"
 #include "filepaths.h"
 #include "fileaccess.h"
@@ -302,6 +303,8 @@ void frmYearwall::connectMenus()
     connect(m.mnuEditImportBankHolidays, &QAction::triggered, this, [this] { m_exchange->ImportBankHolidays(); });
     connect(m.mnuOptionsLeaveTotals, &QAction::triggered, this, [this] { m_exchange->ShowLeaveTotals(); });
     m_exchange->showHelp = [this](int topic) { ShowHelp(topic); };
+    m_webPage = std::make_unique<WebPageCommands>(this, m_session, *m_exchange);
+    connect(m.mnuFilePublishWebPage, &QAction::triggered, this, [this] { m_webPage->PublishWebPage(); });
 
     const std::pair<QAction *, yw::Move> moves[] = {
         {m.mnuMoveHomePosition, yw::Move::HomePosition}, {m.mnuMoveStartDate, yw::Move::StartDate},

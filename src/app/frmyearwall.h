@@ -26,6 +26,7 @@ namespace yw {
 
 class LabelNoteCommands;
 class ExchangeCommands;
+class WebPageCommands;
 class MainToolbars;
 class PlannerView;
 class frmStatus;
@@ -161,6 +162,7 @@ private:
     MainMenus m_menus;
     PrintCommands m_printCommands{*this};
     std::unique_ptr<ExchangeCommands> m_exchange;
+    std::unique_ptr<WebPageCommands> m_webPage;
     QWidget *m_client = nullptr;
     PlannerView *m_view = nullptr;
     MainToolbars *m_toolbars = nullptr;   // a child QObject of the window

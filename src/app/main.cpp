@@ -2,6 +2,7 @@
 #include "frmyearwall.h"
 #include "jsoncli.h"
 #include "pdfcli.h"
+#include "webpagecli.h"
 #include "paths.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
         exitCode >= 0)
         return exitCode;
     if (const int exitCode = yw::RunExchangeCommand(args); exitCode >= 0)
+        return exitCode;
+    if (const int exitCode = yw::RunWebPageCommand(argc, argv, args); exitCode >= 0)
         return exitCode;
 
     QApplication app(argc, argv);

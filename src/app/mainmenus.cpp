@@ -39,6 +39,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuFile->addSeparator();
     mnuFileExportCsv = add(mnuFile, "Export as CSV...");
     mnuFileExportICalendar = add(mnuFile, "Export as iCalendar...");
+    mnuFilePublishWebPage = add(mnuFile, "Publish as &Web Page...");
     mnuFile->addSeparator();
     for (QAction *&item : mnuRecentFile) {
         item = mnuFile->addAction(QString());
@@ -160,6 +161,7 @@ void MainMenus::apply(const CommandState &s)
     // The exchange commands need people; the import writes, as placing a bank holiday does.
     mnuFileExportCsv->setEnabled(s.print);
     mnuFileExportICalendar->setEnabled(s.print);
+    mnuFilePublishWebPage->setEnabled(s.print);
     mnuOptionsLeaveTotals->setEnabled(s.print);
     mnuEditImportBankHolidays->setEnabled(s.removeBankHoliday);
 }

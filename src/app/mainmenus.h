@@ -19,6 +19,7 @@ struct MainMenus {
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBackup,
         *mnuFileRestore, *mnuFileReadNotes, *mnuFilePrintNotes, *mnuFilePrint, *mnuFileExit;
     QAction *mnuFileExportCsv, *mnuFileExportICalendar;
+    QAction *mnuFilePublishWebPage;
     QAction *mnuRecentFile[10];
     QAction *mnuRecentSeparator;
 

@@ -53,11 +53,6 @@ public:
     bool cancelRequested() override { return false; }
 };
 
-class SilentMessenger final : public Messenger {
-public:
-    int show(const MessageBoxText &) override { return AnswerOK; }
-};
-
 struct Overrides {
     std::optional<QDate> from;
     std::optional<int> weeks, lines, style, orientation;
@@ -150,25 +145,6 @@ void applyOverrides(clsPrint &print, const Overrides &o, const Planner &planner,
     print.CalculateTotalPages();
 }
 
-int readPlanner(const QString &path, const QDate &today, Planner &planner, std::FILE *err)
-{
-    const auto failWith = [&](int exitCode, int message) {
-        const MessageBoxText box = CatalogueMessage(message, path, path);
-        PrintMessage(err, box.title, box.text);
-        return exitCode;
-    };
-    QByteArray content;
-    if (!ReadWholeFile(path, MaxPlannerFileSize, content))
-        return failWith(ExitNotPlanner, 8);
-    switch (ReadCheckedPlanner(content, today, planner)) {
-    case PlannerOk: return ExitDone;
-    case ErrorNotPlanner: return failWith(ExitNotPlanner, 8);
-    case ErrorStartAfterToday: return failWith(ExitDamaged, 15);
-    case ErrorDamaged: return failWith(ExitDamaged, 38);
-    default: return failWith(ExitReadFailed, 40);
-    }
-}
-
 int writeOutput(const QString &path, const QByteArray &pdf, const QString &title, std::FILE *err)
 {
     QString reason;
@@ -195,11 +171,10 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
                     reason == Usage ? Usage : reason + QLatin1Char('\n') + Usage);
 
     Planner planner;
-    if (const int code = readPlanner(args.at(1), now.date(), planner, err); code != ExitDone)
+    if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
         return code;
     WeekCalendar calendar;
-    SilentMessenger silent;
-    if (!BuildWeekCalendar(planner, calendar, now.date(), silent))
+    if (!BuildCommandCalendar(planner, calendar, now.date()))
         return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
 
     int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
@@ -253,11 +228,7 @@ int RunPdfCommand(int &argc, char **argv, const QStringList &args, const std::fu
     if (args.size() < 3)
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"), Usage);
     // Fonts and the PDF writer need a GUI application, but no display.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = HeadlessGuiApplication(argc, argv);
     return exportPdf(args, paths(), now, err);
 }
 

@@ -221,17 +221,9 @@ void PlannerView::FillNameColumn()
         return;
     SuppressEventsScope suppress(m_state);
     for (int i = 0; i < names; ++i) {
-        const NameLine &line = m_planner.nameLines.at(i);
-        if (m_planner.showInits) {
-            const bool sameGroup = i > 0 && line.group == m_planner.nameLines.at(i - 1).group;
-            GridSide->setTextMatrix(i, 0, sameGroup ? QString() : line.group.trimmed());
-            GridSide->setTextMatrix(i, 1, line.initials.trimmed());
-        } else {
-            const QString name = line.name.trimmed();
-            GridSide->setTextMatrix(i, 0, name.isEmpty() ? QStringLiteral("(") + line.group.trimmed() + QLatin1Char(')')
-                                                         : name);
-            GridSide->setTextMatrix(i, 1, QString());
-        }
+        const NameColumnText text = NameColumnTexts(m_planner, i, i - 1);
+        GridSide->setTextMatrix(i, 0, text.first);
+        GridSide->setTextMatrix(i, 1, text.second);
     }
 }
 

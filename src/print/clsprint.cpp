@@ -25,15 +25,15 @@ QString withSign(int n)
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
-int typeIndex(const NameLine &line)
+} // namespace
+
+int EmployeeTypeIndex(const NameLine &line)
 {
     const QString type = line.employeeType.trimmed();
     return type.size() == 1 && type.at(0) >= QLatin1Char('1') && type.at(0) <= QLatin1Char('5')
                ? type.at(0).unicode() - '1'
                : -1;
 }
-
-} // namespace
 
 QString PrintedAtText(const QDateTime &now)
 {
@@ -55,7 +55,7 @@ void clsPrint::setPrintGroup(int index, const QString &name)
 
 bool clsPrint::includesType(const NameLine &line) const
 {
-    const int type = typeIndex(line);
+    const int type = EmployeeTypeIndex(line);
     return type >= 0 && PrintAction.contains(QChar('1' + type));
 }
 
@@ -84,7 +84,7 @@ void clsPrint::CalculateTotalPages()
         const int group = groupOf(line);
         if (group < 0 || !includesType(line))
             continue;
-        const int type = typeIndex(line);
+        const int type = EmployeeTypeIndex(line);
         ++counted;
         ++types[type];
         ++groups[group];
@@ -230,7 +230,7 @@ QString clsPrint::subtitle(int page) const
     if (first < 0)
         return {};
     const NameLine &line = planner.nameLines.at(first);
-    const int type = typeIndex(line);
+    const int type = EmployeeTypeIndex(line);
     const QString typeText = type >= 0 ? planner.employeeTypeDescriptions.at(type).trimmed() : QString();
     const QString group = line.group.trimmed().isEmpty() ? QStringLiteral("(No group)") : line.group.trimmed();
     switch (PrintStyle) {

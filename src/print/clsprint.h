@@ -114,6 +114,9 @@ private:
     Layout m_layout;
 };
 
+// The employee type of a line, 0..4 for "1".."5", or -1 when it has none.
+int EmployeeTypeIndex(const NameLine &line);
+
 // Pictures and texts of the cell codes, shared by the printouts.
 QString PrintedAtText(const QDateTime &now);
 

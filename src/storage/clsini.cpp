@@ -257,6 +257,46 @@ void clsINI::setIniPrintStyle(int style)
     write(Printing, QStringLiteral("PrintStyle"), QString::number(style));
 }
 
+namespace {
+const QString WebPage = QStringLiteral("Web Page");
+}
+
+QString clsINI::IniWebPageFolder() const
+{
+    return read(WebPage, QStringLiteral("Folder")).trimmed();
+}
+
+void clsINI::setIniWebPageFolder(const QString &folder)
+{
+    write(WebPage, QStringLiteral("Folder"), folder.isEmpty() ? QStringLiteral(" ") : folder);
+}
+
+int clsINI::IniWebPageWeeks() const
+{
+    const int weeks = ProfileNumber(read(WebPage, QStringLiteral("Weeks")));
+    return weeks >= 1 && weeks <= 52 ? weeks : 0;
+}
+
+void clsINI::setIniWebPageWeeks(int weeks)
+{
+    write(WebPage, QStringLiteral("Weeks"), QString::number(weeks));
+}
+
+QString clsINI::IniWebPageTypes() const
+{
+    QString digits;
+    for (const QChar c : read(WebPage, QStringLiteral("Types")))
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('5') && !digits.contains(c))
+            digits += c;
+    return digits;
+}
+
+void clsINI::setIniWebPageTypes(const QString &digits)
+{
+    // Written as a space when empty, as the default file is.
+    write(WebPage, QStringLiteral("Types"), digits.isEmpty() ? QStringLiteral(" ") : digits);
+}
+
 QByteArray clsINI::DefaultContent()
 {
     static const char *const lines[] = {

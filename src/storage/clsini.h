@@ -72,6 +72,14 @@ public:
     int IniPrintStyle() const;            // 0..3
     void setIniPrintStyle(int style);
 
+    // [Web Page]: what "Publish as Web Page..." used last.
+    QString IniWebPageFolder() const;
+    void setIniWebPageFolder(const QString &folder);
+    int IniWebPageWeeks() const;          // 1..52, 0 for the span to the planner's end
+    void setIniWebPageWeeks(int weeks);
+    QString IniWebPageTypes() const;      // employee type digits, empty for every line
+    void setIniWebPageTypes(const QString &digits);
+
     // Creates or replaces the file with the default content.
     void CreateINIFile();
     static QByteArray DefaultContent();

@@ -66,6 +66,17 @@ QString LabelMenuCaption(const Planner &planner, int index)
     return description;
 }
 
+NameColumnText NameColumnTexts(const Planner &planner, int line, int above)
+{
+    const NameLine &shown = planner.nameLines.at(line);
+    if (planner.showInits) {
+        const bool sameGroup = above >= 0 && shown.group == planner.nameLines.at(above).group;
+        return {sameGroup ? QString() : shown.group.trimmed(), shown.initials.trimmed()};
+    }
+    const QString name = shown.name.trimmed();
+    return {name.isEmpty() ? QLatin1Char('(') + shown.group.trimmed() + QLatin1Char(')') : name, QString()};
+}
+
 std::optional<QString> CellToolTip::pointerMoved(const Planner &planner, const View &view, int x,
                                                  int y)
 {

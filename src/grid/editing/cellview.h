@@ -55,6 +55,16 @@ QString CellDescription(const Planner &planner, int row, int column, char code);
 // colour name in parentheses while the label is "(Unused)".
 QString LabelMenuCaption(const Planner &planner, int index);
 
+// The names column of line `line` (0-based) as the wall chart shows it, with
+// `above` the line shown above it (-1 for none): with initials shown, the
+// group (blank under a line of the same group) and the initials; otherwise
+// the name, or "(group)" for a group heading, and nothing.
+struct NameColumnText {
+    QString first;
+    QString second;
+};
+NameColumnText NameColumnTexts(const Planner &planner, int line, int above);
+
 // The per-cell tool tip of the cell grid, which follows the pointer. Cells
 // are found from the fixed cell size (12 × 20 pixels), as the grid draws them.
 class CellToolTip {

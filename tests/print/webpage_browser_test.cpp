@@ -1,0 +1,176 @@
+// The published page in a real browser: headless Chromium lays it out, a
+// small hook added to a copy of the page scrolls it and reports where things
+// landed, and a screenshot shows what a reader sees there.
+
+#include "pictures.h"
+#include "printfixture.h"
+#include "qtapp.h"
+#include "webpage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace yw;
+
+namespace {
+
+const QString Browser = QStringLiteral("/usr/bin/chromium");
+
+// Reports the boxes of a few elements in the document's title, after
+// scrolling the page down and to the right.
+const QByteArray ScrollHook = R"(<script>
+scrollTo(200, 400);
+function box(s){const r=document.querySelector(s).getBoundingClientRect();return [r.left,r.top,r.width,r.height].map(Math.round);}
+document.title=JSON.stringify({scroll:[scrollX,scrollY],name:box('#n30'),week:box('#w2024-01-22'),
+holiday:box('td[title^="Person30, Monday am, 22 Jan 2024"]'),bank:box('td[title^="Person31, Wednesday am, 17 Jan 2024"]'),
+scripts:document.scripts.length});
+</script>)";
+
+class WebPageInBrowser : public WithTestApp, public PrintFixture {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        if (!QFileInfo(Browser).isExecutable())
+            GTEST_SKIP() << "Chromium is not installed";
+        ASSERT_TRUE(dir.isValid());
+        planner.weekCount = 20;
+        planner.showInits = false;
+        rebuildCalendar();
+        addLines(60, QStringLiteral("Sales"), '1');
+        planner.nameLines[0] = NameLine::make(QStringLiteral("Sales"), QStringLiteral("<script>alert(1)</script>"),
+                                              QStringLiteral("X"), QStringLiteral("1"));
+        for (int c = 15; c < 20; ++c)   // Person30 on holiday the week of 22 Jan
+            planner.gridDataRows[2 * 29][c] = planner.gridDataRows[2 * 29 + 1][c] = 'B';
+        for (QByteArray &row : planner.gridDataRows)   // 17 Jan a bank holiday
+            row[12] = CellCode::BankHoliday;
+        planner.notes = {{2 * 29, 15, QStringLiteral("Skiing & back on the 29th")}};
+    }
+
+    // The browser's run on the page; its standard output.
+    QByteArray browse(const QString &page, const QStringList &mode)
+    {
+        QProcess process;
+        QStringList args = {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                            QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
+                            QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                            QStringLiteral("--disable-sync"), QStringLiteral("--hide-scrollbars"),
+                            QStringLiteral("--force-device-scale-factor=1"),
+                            QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
+                            QStringLiteral("--window-size=1000,1300"), QStringLiteral("--run-all-compositor-stages-before-draw"),
+                            QStringLiteral("--virtual-time-budget=3000")};
+        args += mode;
+        args << QUrl::fromLocalFile(page).toString();
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(Browser, args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "the browser did not finish";
+        return process.readAllStandardOutput();
+    }
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // The colour most of a picture's pixels have.
+    static QRgb mainColour(Picture picture)
+    {
+        const QImage image = RenderPicture(picture, QSize(18, 10)).convertToFormat(QImage::Format_ARGB32);
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255)
+                    ++counts[image.pixel(x, y)];
+        QRgb best = 0;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (it.value() > counts.value(best))
+                best = it.key();
+        return best;
+    }
+
+    // The share of the box's pixels within a small distance of the colour.
+    static double share(const QImage &image, const QRect &box, QRgb colour)
+    {
+        int near = 0, all = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                ++all;
+                if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) < 40)
+                    ++near;
+            }
+        return all ? double(near) / all : 0;
+    }
+
+    static QRect rectOf(const QJsonObject &layout, const char *key)
+    {
+        const QVariantList v = layout.value(QLatin1String(key)).toArray().toVariantList();
+        return v.size() == 4 ? QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()) : QRect();
+    }
+};
+
+TEST_F(WebPageInBrowser, ScrolledPageKeepsNamesAndDatesInViewAndShowsThePictures)
+{
+    WebPageOptions options;
+    options.weeks = 20;
+    QByteArray page = WebPage(planner, calendar, options, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    page.replace("</body>", ScrollHook + "</body>");
+    const QString path = write(QStringLiteral("chart.html"), page);
+
+    const QString dom = QString::fromUtf8(browse(path, {QStringLiteral("--dump-dom")}));
+    const QRegularExpressionMatch title = QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(dom);
+    ASSERT_TRUE(title.hasMatch()) << dom.left(500).toStdString();
+    QString json = title.captured(1);
+    json.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    const QJsonObject layout = QJsonDocument::fromJson(json.toUtf8()).object();
+    ASSERT_FALSE(layout.isEmpty()) << json.toStdString();
+
+    // The name typed as a script is text: the hook is the page's only script.
+    EXPECT_EQ(layout.value(QStringLiteral("scripts")).toInt(), 1);
+    EXPECT_TRUE(dom.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</th>")));
+    // The tooltip of the holiday's first half-day, note included.
+    EXPECT_TRUE(dom.contains(QStringLiteral("title=\"Person30, Monday am, 22 Jan 2024: Holiday approved "
+                                            "(Note : Skiing &amp; back on the 29th)\"")));
+
+    const QRect name = rectOf(layout, "name"), week = rectOf(layout, "week"), holiday = rectOf(layout, "holiday"),
+                bank = rectOf(layout, "bank");
+    EXPECT_EQ(layout.value(QStringLiteral("scroll")).toArray().at(0).toInt(), 200);
+    EXPECT_EQ(name.left(), 0) << "the names column stays at the left edge";
+    EXPECT_EQ(week.top(), 0) << "the week headings stay at the top";
+
+    const QString shot = dir.filePath(QStringLiteral("chart.png"));
+    browse(path, {QStringLiteral("--screenshot=") + shot});
+    // Headless screenshots paint the document from its origin, with sticky
+    // parts where the scrolled view has them: the view is the shot's part
+    // from the scroll position on.
+    const QImage whole(shot);
+    ASSERT_FALSE(whole.isNull());
+    const QImage image = whole.copy(200, 400, 800, 900);
+    // The names column covers the cells scrolled under it: yellow as on
+    // screen, with the name's dark letters.
+    const QRect nameBox = name.adjusted(1, 1, -2, -2);
+    EXPECT_GT(share(image, nameBox, qRgb(0xFF, 0xFF, 0x80)), 0.7);
+    EXPECT_GT(share(image, nameBox, qRgb(0, 0, 0)) + share(image, nameBox, qRgb(40, 40, 40)), 0.0);
+    EXPECT_GT(share(image, week.adjusted(1, 1, -2, -2), qRgb(0xFF, 0xFF, 0x80)), 0.5) << "yellow week heading";
+    // The cells show their pictures as the grid draws them.
+    const QRect pictureBox(holiday.left() + 1, holiday.top() + 1, 18, 10);
+    const QRgb holidayColour = mainColour(Picture{PictureId::HolidayApproved});
+    EXPECT_GT(share(image, pictureBox, holidayColour), 0.15);   // the note mark covers a corner
+    EXPECT_LT(share(image, pictureBox.translated(-holiday.width(), 0), holidayColour), 0.05) << "the empty day before";
+    const QRect bankBox(bank.left() + 1, bank.top() + 1, 18, 10);
+    EXPECT_GT(share(image, bankBox, mainColour(Picture{PictureId::BankHoliday})), 0.3);
+}
+
+} // namespace

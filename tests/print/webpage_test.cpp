@@ -1,0 +1,218 @@
+#include "printfixture.h"
+#include "qtapp.h"
+#include "webpage.h"
+
+#include <QRegularExpression>
+
+using namespace yw;
+
+namespace {
+
+// The pictures draw letters, which need the application's fonts.
+class WebPageTest : public WithTestApp, public PrintFixture {
+protected:
+    const QDateTime now{QDate(2024, 1, 3), QTime(9, 30)};
+
+    QString page(const WebPageOptions &options)
+    {
+        return QString::fromUtf8(WebPage(planner, calendar, options, now));
+    }
+    WebPageOptions weeks(int first, int count)
+    {
+        WebPageOptions options;
+        options.firstWeek = first;
+        options.weeks = count;
+        return options;
+    }
+    static int count(const QString &text, const QString &what) { return int(text.count(what)); }
+    // The markup of the cell with this title, up to the next cell.
+    static QString cellWithTitle(const QString &text, const QString &title)
+    {
+        const qsizetype at = text.indexOf(QStringLiteral("<td title=\"") + title + QLatin1Char('"'));
+        if (at < 0)
+            return {};
+        const qsizetype next = text.indexOf(QRegularExpression(QStringLiteral("<td|\n")), at + 3);
+        return text.mid(at, next - at);
+    }
+};
+
+TEST_F(WebPageTest, EveryHalfDayOfEveryShownWeekIsOneCellAndOnlyUsedCellsHaveTitles)
+{
+    addLines(3, QStringLiteral("Sales"), '1');
+    planner.gridDataRows[0][5] = 'B';       // Person1, Monday am of week 2
+    planner.gridDataRows[3][6] = '3';       // Person2, Tuesday pm of week 2
+    planner.gridDataRows[4][30] = 'C';      // week 7: outside the span
+    const QString text = page(weeks(1, 4));
+
+    EXPECT_EQ(count(text, QStringLiteral("<td")), 3 * 2 * 4 * 5);
+    EXPECT_EQ(count(text, QStringLiteral("<td title=")), 2);
+    EXPECT_EQ(cellWithTitle(text, QStringLiteral("Person1, Monday am, 8 Jan 2024: Holiday approved")),
+              QStringLiteral("<td title=\"Person1, Monday am, 8 Jan 2024: Holiday approved\"><svg><use href=#p2></svg>"));
+    EXPECT_FALSE(cellWithTitle(text, QStringLiteral("Person2, Tuesday pm, 9 Jan 2024: (Unused)")).isEmpty())
+        << text.toStdString();
+    // Week headings and their anchors, the odd weeks shaded as on screen.
+    for (const char *week : {"8 Jan 2024", "15 Jan 2024", "22 Jan 2024", "29 Jan 2024"})
+        EXPECT_TRUE(text.contains(QStringLiteral(">%1</th>").arg(QLatin1String(week)))) << week;
+    EXPECT_TRUE(text.contains(QStringLiteral("id=\"w2024-01-08\"")));
+    EXPECT_FALSE(text.contains(QStringLiteral("5 Feb 2024")));
+    EXPECT_EQ(count(text, QStringLiteral("<col span=\"5\" class=\"s\">")), 2);
+}
+
+TEST_F(WebPageTest, EveryPlannerTextIsEscapedAndThePageRunsNothing)
+{
+    planner.name1 = QStringLiteral("Sales & <b>Marketing</b>");
+    planner.name2 = QStringLiteral("\"quoted\" 'single'");
+    addLines(1, QStringLiteral("R&D <i>"), '1');
+    planner.nameLines[0] = NameLine::make(QStringLiteral("R&D <i>"), QStringLiteral("<script>alert(1)</script>"),
+                                          QStringLiteral("<a>"), QStringLiteral("1"));
+    planner.showInits = false;
+    planner.gridDataRows[0][0] = 'a';
+    planner.meetings = {{'a', QStringLiteral("Board <img src=x onerror=alert(2)>")}};
+    planner.colouredLabels[2] = QStringLiteral("On site & \"away\"");
+    planner.notes = {{1, 0, QStringLiteral("Back at <5pm> & then\r\nhome")}};
+    const QString text = page(weeks(0, 2));
+
+    EXPECT_FALSE(text.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<b>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<i>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>Sales &amp; &lt;b&gt;Marketing&lt;/b&gt;</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("&quot;quoted&quot; 'single'")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Board &lt;img src=x onerror=alert(2)&gt;")));
+    EXPECT_TRUE(text.contains(QStringLiteral("On site &amp; &quot;away&quot;")));
+    // The note on the empty afternoon, on one line, in the cell's title.
+    EXPECT_FALSE(cellWithTitle(text, QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;, Monday pm, 1 Jan 2024: "
+                                                    "(Empty cell) (Note : Back at &lt;5pm&gt; &amp; then/home)"))
+                     .isEmpty())
+        << text.toStdString();
+}
+
+TEST_F(WebPageTest, EachPictureIsDefinedOnceAndReferencedByEveryCell)
+{
+    addLines(20, QStringLiteral("Sales"), '1');
+    for (QByteArray &row : planner.gridDataRows)
+        row.fill('A');
+    for (int k = 0; k < 20; ++k)
+        planner.gridDataRows[2 * k][2] = CellCode::BankHoliday;
+    planner.notes = {{0, 0, QStringLiteral("n")}};
+    const QString text = page(weeks(0, 8));
+
+    EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"p1\"")), 1);
+    EXPECT_EQ(count(text, QStringLiteral("<use href=#p1>")), 20 * 2 * 40 - 20 - 1 + 1);   // and the key's
+    EXPECT_EQ(count(text, QStringLiteral("<use href=#p16>")), 20 + 1);
+    // The note mark over the holiday picture is a picture of its own.
+    EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"p1n")), 1);
+    // Every reference has its definition; no symbol is defined twice.
+    const QRegularExpression use(QStringLiteral("href=#(p[0-9n]+)>"));
+    QSet<QString> used;
+    for (auto it = use.globalMatch(text); it.hasNext();)
+        used.insert(it.next().captured(1));
+    for (const QString &id : used)
+        EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"%1\"").arg(id)), 1) << id.toStdString();
+    // The bank holiday column's heading says so.
+    EXPECT_TRUE(text.contains(QStringLiteral("<th class=\"bh\" title=\"Wednesday 3 Jan 2024: Bank Holiday\">W</th>")));
+    // The drawings are SVG, with nothing fetched from anywhere.
+    EXPECT_FALSE(text.contains(QStringLiteral("http://")) && text.contains(QStringLiteral("src=")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<link")));
+}
+
+TEST_F(WebPageTest, NamesColumnFollowsTheInitialsSetting)
+{
+    addLines(2, QStringLiteral("Sales"), '1', QStringLiteral("Ann"));
+    addLines(1, QStringLiteral("Support"), '2', QString());   // a group heading
+    planner.showInits = false;
+    QString text = page(weeks(0, 1));
+    EXPECT_TRUE(text.contains(QStringLiteral(">Ann1</th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">(Support)</th>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("class=\"i\"")));
+
+    planner.showInits = true;
+    text = page(weeks(0, 1));
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"g\" id=\"n1\" title=\"Ann1\">Sales</th>")));
+    // The second Sales line leaves its group blank, as the names grid does.
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"g\" id=\"n2\" title=\"Ann2\"></th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"i\" title=\"Ann2\">P2</th>")));
+}
+
+struct SpanCase {
+    const char *name;
+    int weekCount;
+    QDate today;
+    int firstWeek;
+    int weeks;
+};
+
+class WebPageSpan : public WebPageTest, public ::testing::WithParamInterface<SpanCase> {};
+
+TEST_P(WebPageSpan, RunsFromTheCurrentWeekToTheEndAtMostAYear)
+{
+    planner.weekCount = GetParam().weekCount;
+    ScriptedMessenger quiet;
+    ASSERT_TRUE(BuildWeekCalendar(planner, calendar, GetParam().today, quiet));
+    const WebPageOptions options = DefaultWebPageOptions(planner, calendar);
+    EXPECT_EQ(options.firstWeek, GetParam().firstWeek);
+    EXPECT_EQ(options.weeks, GetParam().weeks);
+    EXPECT_TRUE(options.types.isEmpty());
+    EXPECT_TRUE(options.groups.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, WebPageSpan,
+    ::testing::Values(SpanCase{"FirstWeek", 8, QDate(2024, 1, 3), 0, 8},
+                      SpanCase{"MidPlanner", 8, QDate(2024, 1, 24), 3, 5},
+                      SpanCase{"LongPlannerStopsAtAYear", 104, QDate(2024, 1, 3), 0, 52},
+                      SpanCase{"AfterTheEndShowsTheLastWeek", 8, QDate(2024, 6, 3), 7, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct FilterCase {
+    const char *name;
+    QString types;
+    QStringList groups;
+    QList<int> lines;
+};
+
+class WebPageFilter : public WebPageTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(WebPageFilter, ShowsTheChosenTypesAndGroups)
+{
+    addLines(2, QStringLiteral("Sales"), '1');     // 0, 1
+    addLines(1, QStringLiteral("Support"), '2');   // 2
+    addLines(1, QStringLiteral("Sales"), '3');     // 3
+    addLines(1, QStringLiteral(" Support "), ' '); // 4: no type
+    WebPageOptions options = weeks(0, 2);
+    options.types = GetParam().types;
+    options.groups = GetParam().groups;
+    EXPECT_EQ(WebPageLines(planner, options), GetParam().lines);
+    const QString text = page(options);
+    EXPECT_EQ(count(text, QStringLiteral("<tr class=\"am\">")), GetParam().lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, WebPageFilter,
+    ::testing::Values(FilterCase{"Everyone", {}, {}, {0, 1, 2, 3, 4}},
+                      FilterCase{"OneType", QStringLiteral("1"), {}, {0, 1}},
+                      FilterCase{"TwoTypesLeaveOutUntyped", QStringLiteral("23"), {}, {2, 3}},
+                      FilterCase{"GroupsTrimmed", {}, {QStringLiteral("Support")}, {2, 4}},
+                      FilterCase{"TypeAndGroup", QStringLiteral("13"), {QStringLiteral("Sales")}, {0, 1, 3}},
+                      FilterCase{"NoSuchGroup", {}, {QStringLiteral("Nobody")}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WebPageTest, SpanIsCutToThePlannerAndTheKeyListsWhatIsDescribed)
+{
+    addLines(1, QStringLiteral("Sales"), '1');
+    planner.colouredLabels[4] = QStringLiteral("Working from home");
+    planner.meetings = {{'c', QStringLiteral("Board")}, {'=', QStringLiteral("Any other")}};
+    const QString text = page(weeks(6, 30));
+    EXPECT_EQ(count(text, QStringLiteral("<td")), 2 * 2 * 5);
+    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p22></svg>Working from home</li>")));
+    EXPECT_EQ(count(text, QStringLiteral("(Unused)")), 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p31></svg>Board</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p28></svg>Any other</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Holiday requested</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("@page{size:landscape")));
+    EXPECT_TRUE(text.contains(QStringLiteral("position:sticky")));
+}
+
+} // namespace
