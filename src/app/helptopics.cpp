@@ -29,6 +29,7 @@ const QList<HelpTopic> &HelpTopics::all()
         {130, QStringLiteral("backup-restore.html"), QStringLiteral("Backup and restore")},
         {140, QStringLiteral("date-range.html"), QStringLiteral("Changing the date range")},
         {150, QStringLiteral("leave-totals.html"), QStringLiteral("Leave totals")},
+        {155, QStringLiteral("web-page.html"), QStringLiteral("Publishing a web page")},
         {160, QStringLiteral("how-do-i.html"), QStringLiteral("How do I?")},
     };
     return topics;

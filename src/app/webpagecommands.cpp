@@ -5,6 +5,7 @@
 #include "frmwebpage.h"
 #include "storagesession.h"
 #include "webpage.h"
+#include "windowhelp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ void WebPageCommands::PublishWebPage()
     }
     frmWebPage window(planner, calendar, options, QDir::toNativeSeparators(defaultPath()), m_window);
     QObject::connect(&window, &frmWebPage::browseRequested, &window, [this, &window] { browse(window); });
+    new WindowHelp(&window, WebPageHelpTopic, m_context.state, m_exchange.showHelp);
     m_exchange.hideToolbars();
     const bool publish = showWindow(window);
     m_exchange.restoreToolbars();

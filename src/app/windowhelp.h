@@ -13,8 +13,10 @@ namespace yw {
 
 struct RunState;
 
-// The leave totals window's topic, next to the numbered topics of the other windows.
+// The leave totals and web page windows' topics, next to the numbered topics
+// of the other windows.
 constexpr int LeaveTotalsHelpTopic = 150;
+constexpr int WebPageHelpTopic = 155;
 
 class WindowHelp : public QObject {
 public:

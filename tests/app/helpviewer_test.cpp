@@ -237,14 +237,31 @@ TEST_F(F1Test, OpenFileWindowOpensItsTopic)
     EXPECT_EQ(window->help().window()->currentPage(), QStringLiteral("open-file.html"));
 }
 
-TEST_F(F1Test, LeaveTotalsWindowOpensItsTopic)
+// Windows opened from a menu that have their own topic beyond the numbered ones.
+struct MenuWindowCase {
+    const char *name;
+    QAction *MainMenus::*item;
+    int topic;
+    const char *page;
+};
+
+class F1MenuWindowTest : public F1Test, public ::testing::WithParamInterface<MenuWindowCase> {};
+
+TEST_P(F1MenuWindowTest, OpensItsTopic)
 {
     openPlanner();
-    pressF1In([this] { window->menus().mnuOptionsLeaveTotals->trigger(); });
-    EXPECT_EQ(topicWhileOpen, LeaveTotalsHelpTopic);
+    pressF1In([this] { (window->menus().*GetParam().item)->trigger(); });
+    EXPECT_EQ(topicWhileOpen, GetParam().topic);
     EXPECT_TRUE(window->state().helpUsed);
-    EXPECT_EQ(window->help().window()->currentPage(), QStringLiteral("leave-totals.html"));
+    EXPECT_EQ(window->help().window()->currentPage(), QString::fromLatin1(GetParam().page));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, F1MenuWindowTest,
+                         ::testing::Values(MenuWindowCase{"LeaveTotals", &MainMenus::mnuOptionsLeaveTotals,
+                                                          LeaveTotalsHelpTopic, "leave-totals.html"},
+                                           MenuWindowCase{"WebPage", &MainMenus::mnuFilePublishWebPage,
+                                                          WebPageHelpTopic, "web-page.html"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(F1Test, MainWindowTakesItsTopicBackAndHelpMenuOpensPages)
 {
