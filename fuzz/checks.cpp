@@ -33,13 +33,11 @@ namespace {
 // A fixed day, so a failed input fails again whenever it is replayed.
 const QDate Today(2026, 6, 17);
 
-// The files the checks write live in one private folder, in memory when the
-// machine has a tmpfs, so that a run costs no disk.
+// The files the checks write live in one private folder of the temporary
+// folder (scripts/fuzz.sh points TMPDIR at memory), so a run costs no disk.
 const QString &WorkFolder()
 {
-    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                    ? QStringLiteral("/dev/shm/yearwall-fuzz-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/yearwall-fuzz-XXXXXX"));
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/yearwall-fuzz-XXXXXX"));
     static const QString path = folder.path();
     return path;
 }
