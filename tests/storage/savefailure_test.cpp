@@ -161,6 +161,11 @@ struct FullDiskCase {
     QList<int> messages;
 };
 
+void PrintTo(const FullDiskCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class FullDiskStepTest : public SaveFailureTest, public ::testing::WithParamInterface<FullDiskCase> {};
 
 TEST_F(SaveFailureTest, ASaveWritesThePlannerTheTemporaryCopyAndTheSettingsInThatOrder)
@@ -219,6 +224,11 @@ struct LostFolderCase {
     // mounts receives any folder it mounted over.
     bool (*spoil)(const QString &folder, const QString &planner, QStringList &mounts);
 };
+
+void PrintTo(const LostFolderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LostFolderTest : public SaveFailureTest, public ::testing::WithParamInterface<LostFolderCase> {};
 
