@@ -8,7 +8,6 @@ bash scripts/deps.sh
 cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=Debug -DYEARWALL_SANITIZE=ON -DYEARWALL_TESTS=ON >/dev/null
 cmake --build build/tests -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)"
 # Every reader of outside input under the fuzzers for 30 s each.

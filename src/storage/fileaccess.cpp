@@ -196,7 +196,9 @@ void RestoreWriteBits(const QString &path, int bits)
 {
     const QByteArray name = Native(path);
     struct stat info {};
-    if (bits <= 0 || ::stat(name.constData(), &info) != 0)
+    // Whatever has taken a planner's name since (a folder, a device) is not
+    // the file whose bits were taken.
+    if (bits <= 0 || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     FileSystem::current().changeMode(name, (info.st_mode & 07777) | (mode_t(bits) & (S_IWUSR | S_IWGRP | S_IWOTH)));
 }

@@ -32,7 +32,8 @@ int SetReadOnly(const QString &path);
 // Gives back the owner's write bit and the group and other write bits the
 // user's umask allows, keeping every other bit. Errors are ignored.
 void ClearReadOnly(const QString &path);
-// Gives back exactly the given write bits (as SetReadOnly returned them).
+// Gives back exactly the given write bits (as SetReadOnly returned them), to
+// a regular file only.
 void RestoreWriteBits(const QString &path, int bits);
 
 // The file operations that tests replace to play another user's file, a

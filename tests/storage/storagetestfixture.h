@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace yw::test {
@@ -56,6 +57,28 @@ inline Planner SamplePlanner(const QString &name1 = QStringLiteral("Sales office
     for (int row = 0; row < 4; ++row)
         p.gridDataRows.append(QByteArray(p.columnCount(), ' '));
     p.gridDataRows[0][2] = 'B';
+    return p;
+}
+
+// A planner of `names` people over `weeks` weeks with every third cell set
+// to `code` (a symbol 'A'..'O'): two of them differ all over the file, so a
+// half-written mixture of them shows.
+inline Planner LargePlanner(int names, int weeks, char code)
+{
+    Planner p = SamplePlanner(QStringLiteral("Planner ") + QLatin1Char(code));
+    p.weekCount = weeks;
+    p.nameLines.clear();
+    p.gridDataRows.clear();
+    for (int i = 0; i < names; ++i) {
+        p.nameLines.append(NameLine::make(QStringLiteral("Team %1").arg(i / 10), QStringLiteral("Person %1%2").arg(code).arg(i),
+                                          QStringLiteral("P%1").arg(i), QStringLiteral("1")));
+        for (int half = 0; half < 2; ++half) {
+            QByteArray row(p.columnCount(), ' ');
+            for (int c = (i + half) % 3; c < row.size(); c += 3)
+                row[c] = code;
+            p.gridDataRows.append(row);
+        }
+    }
     return p;
 }
 
@@ -106,6 +129,32 @@ protected:
     QTemporaryDir root;
     AppPaths paths;
     std::unique_ptr<Program> program;
+};
+
+// A memory file system (tmpfs) over a folder for one scope, where this user
+// may mount one: a small disk that fills up, or a disk whose flushes cost
+// nothing, for tests that save thousands of times.
+class ScratchMount {
+public:
+    explicit ScratchMount(const QString &folder, qint64 bytes = 64 << 20, unsigned long flags = 0)
+        : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", flags, options.constData()) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    ScratchMount(const ScratchMount &) = delete;
+    ScratchMount &operator=(const ScratchMount &) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
 };
 
 // Makes every file write beyond the given size fail, as on a full disk.
