@@ -52,10 +52,15 @@ public:
 };
 } // namespace
 
-bool BuildCommandCalendar(Planner &planner, WeekCalendar &calendar, const QDate &today)
+int ReadPlannerAndCalendarForCommand(const QString &path, const QDate &today, const QString &title, Planner &planner,
+                                     WeekCalendar &calendar, std::FILE *err)
 {
+    if (const int code = ReadPlannerForCommand(path, today, planner, err); code != ExitDone)
+        return code;
     SilentMessenger silent;
-    return BuildWeekCalendar(planner, calendar, today, silent);
+    if (!BuildWeekCalendar(planner, calendar, today, silent))
+        return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(path));
+    return ExitDone;
 }
 
 std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv)

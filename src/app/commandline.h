@@ -30,9 +30,11 @@ struct WeekCalendar;
 // message is on err and the exit code is returned; ExitDone when it is sound.
 int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err);
 
-// The week calendar of a planner a command read, without telling anyone of
-// what opening it would announce; false when its start date cannot be used.
-bool BuildCommandCalendar(Planner &planner, WeekCalendar &calendar, const QDate &today);
+// Reads the planner as above and builds its week calendar, without telling
+// anyone of what opening it would announce; a start date that cannot be used
+// fails the command (ExitDamaged) under `title`.
+int ReadPlannerAndCalendarForCommand(const QString &path, const QDate &today, const QString &title, Planner &planner,
+                                     WeekCalendar &calendar, std::FILE *err);
 
 // A display-less application for a command that needs fonts or a paint
 // device; none when the program has an application object already.

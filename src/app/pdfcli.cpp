@@ -171,11 +171,10 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
                     reason == Usage ? Usage : reason + QLatin1Char('\n') + Usage);
 
     Planner planner;
-    if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
-        return code;
     WeekCalendar calendar;
-    if (!BuildCommandCalendar(planner, calendar, now.date()))
-        return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
+    if (const int code = ReadPlannerAndCalendarForCommand(args.at(1), now.date(), title, planner, calendar, err);
+        code != ExitDone)
+        return code;
 
     int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
     if (overrides.from) {

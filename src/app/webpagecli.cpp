@@ -23,11 +23,10 @@ int exportPage(const QStringList &args, const QDateTime &now, std::FILE *err)
 {
     const QString title = QStringLiteral("Publish as Web Page");
     Planner planner;
-    if (const int code = ReadPlannerForCommand(args.at(1), now.date(), planner, err); code != ExitDone)
-        return code;
     WeekCalendar calendar;
-    if (!BuildCommandCalendar(planner, calendar, now.date()))
-        return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(args.at(1)));
+    if (const int code = ReadPlannerAndCalendarForCommand(args.at(1), now.date(), title, planner, calendar, err);
+        code != ExitDone)
+        return code;
     WebPageOptions options = DefaultWebPageOptions(planner, calendar);
     if (const QString reason = ParseWebPageOptions(args.mid(3), calendar, options); !reason.isEmpty())
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"), reason + QLatin1Char('\n') + Usage);
