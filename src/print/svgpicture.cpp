@@ -9,7 +9,7 @@
 
 namespace yw {
 
-QByteArray PictureSvgSymbol(Picture picture, const QString &id, QSize size)
+QByteArray PictureSvgDataUrl(Picture picture, QSize size)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -28,8 +28,9 @@ QByteArray PictureSvgSymbol(Picture picture, const QString &id, QSize size)
     const qsizetype svgEnd = document.lastIndexOf("</svg>");
     QByteArray drawing = defsEnd >= 0 && svgEnd > defsEnd ? document.mid(defsEnd + 7, svgEnd - defsEnd - 7) : QByteArray();
     drawing = QString::fromUtf8(drawing).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed().toUtf8();
-    return "<symbol id=\"" + id.toUtf8() + "\" viewBox=\"0 0 " + QByteArray::number(size.width()) + ' '
-           + QByteArray::number(size.height()) + "\">" + drawing + "</symbol>";
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + QByteArray::number(size.width())
+                           + ' ' + QByteArray::number(size.height()) + "\">" + drawing + "</svg>";
+    return "data:image/svg+xml," + svg.toPercentEncoding(" /:=,.-");
 }
 
 } // namespace yw

@@ -10,8 +10,10 @@
 
 namespace yw {
 
-// `<symbol id="id" viewBox="0 0 w h">…</symbol>` of the picture at its
-// designed size, for a page to define once and reference with `<use>`.
-QByteArray PictureSvgSymbol(Picture picture, const QString &id, QSize size);
+// The picture at `size` as a `data:` URL of an SVG document, for a style
+// sheet to define once and every element of a class to show as its
+// background: a browser draws thousands of those far faster than as many
+// `<svg><use>` elements.
+QByteArray PictureSvgDataUrl(Picture picture, QSize size);
 
 } // namespace yw

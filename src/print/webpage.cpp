@@ -44,7 +44,7 @@ h1{font-size:18px;margin:0}
 .chart{border-collapse:separate;border-spacing:0;border-left:1px solid #808080;border-top:1px solid #808080}
 .chart th,.chart td{padding:0;border-right:1px solid #c0c0c0;border-bottom:1px solid #c0c0c0}
 .chart td{width:20px;min-width:20px;height:12px}
-.chart td svg{display:block;width:18px;height:10px;margin:1px}
+.chart td[class]{background-repeat:no-repeat;background-position:1px 1px;background-size:18px 10px}
 .chart td:nth-of-type(5n+1),.chart thead tr.d th:nth-of-type(5n+2){border-left:1px solid #808080}
 .chart tr.pm td,.chart tr.pm th{border-bottom-color:#808080}
 .chart thead th{position:sticky;top:0;z-index:2;background:#ffff80;font-weight:normal;white-space:nowrap;height:18px}
@@ -59,14 +59,14 @@ col.s{background:#c0ffff}
 .key h2{font-size:14px;margin:0 0 4px}
 .key ul{list-style:none;margin:0;padding:0}
 .key li{display:flex;align-items:center;gap:6px;margin:2px 0}
-.key svg{width:18px;height:10px;border:1px solid #c0c0c0}
+.key i{display:inline-block;width:18px;height:10px;border:1px solid #c0c0c0;background-repeat:no-repeat;background-size:18px 10px}
 @media print{
 @page{size:landscape;margin:10mm}
 body{margin:0;font-size:9px}
 .chart thead{display:table-header-group}
 .chart thead th,.chart tbody th{position:static}
 .chart tr{break-inside:avoid}
-col.s,.chart thead th,.chart thead tr.d th.bh{-webkit-print-color-adjust:exact;print-color-adjust:exact}
+col.s,.chart thead th,.chart thead tr.d th.bh,.chart td[class],.key i{-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .key{break-before:auto}
 }
 )";
@@ -84,6 +84,7 @@ col.s,.chart thead th,.chart thead tr.d th.bh{-webkit-print-color-adjust:exact;p
 // The pictures a page uses, each given an id once.
 class PictureDefinitions {
 public:
+    // The class attribute that shows the picture, for a cell or a key item.
     QByteArray use(Picture picture)
     {
         const QByteArray id = pictureId(picture);
@@ -92,14 +93,16 @@ public:
             m_order.append(picture);
         }
         // Short forms the HTML parser reads alike: every byte counts per cell.
-        return "<svg><use href=#" + id + "></svg>";
+        return " class=" + id;
     }
+    // One style rule for each picture used.
     QByteArray definitions() const
     {
-        QByteArray svg = "<svg width=\"0\" height=\"0\" style=\"position:absolute\" aria-hidden=\"true\"><defs>";
+        QByteArray css;
         for (const Picture &picture : m_order)
-            svg += PictureSvgSymbol(picture, QString::fromLatin1(pictureId(picture)), CellPictureSize);
-        return svg + "</defs></svg>\n";
+            css += '.' + pictureId(picture) + "{background-image:url(\"" + PictureSvgDataUrl(picture, CellPictureSize)
+                   + "\")}\n";
+        return css;
     }
 
 private:
@@ -235,8 +238,8 @@ QByteArray ChartWriter::write(const QList<int> &lines)
                     out += "<td>";
                     continue;
                 }
-                out += "<td title=\"" + cellTitle(person, row, column, code, note) + "\">"
-                       + cellPicture(code, note, IsShadedWeek(column));
+                out += "<td title=\"" + cellTitle(person, row, column, code, note) + '"'
+                       + cellPicture(code, note, IsShadedWeek(column)) + '>';
             }
             out += '\n';
         }
@@ -247,7 +250,7 @@ QByteArray ChartWriter::write(const QList<int> &lines)
 
 QByteArray keyItem(const QByteArray &picture, const QString &text)
 {
-    return "<li>" + picture + escaped(text) + "</li>";
+    return "<li><i" + picture + "></i>" + escaped(text) + "</li>";
 }
 
 QByteArray keySection(const Planner &planner, PictureDefinitions &pictures)
@@ -336,9 +339,9 @@ QByteArray WebPage(const Planner &planner, const WeekCalendar &calendar, const W
     QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                       "<meta name=\"viewport\" content=\"width=device-width\">"
                       "<meta name=\"generator\" content=\"Yearwall\"><title>"
-                      + escaped(title) + "</title><style>" + styleSheet(planner.showInits) + "</style></head>\n<body>\n";
+                      + escaped(title) + "</title><style>" + styleSheet(planner.showInits) + pictures.definitions()
+                      + "</style></head>\n<body>\n";
     page.reserve(table.size() + key.size() + 64 * 1024);
-    page += pictures.definitions();
     page += "<header><h1>" + escaped(planner.name1.trimmed()) + "</h1><p class=\"t2\">" + escaped(planner.name2.trimmed())
             + "</p><p class=\"meta\">" + escaped(span) + "</p></header>\n";
     page += table;

@@ -2,7 +2,8 @@
 // The wall chart as one self-contained web page, for people who do not run
 // the program: the title lines, week headings, names (or groups and
 // initials), and each half-day cell with the picture the grid shows, drawn
-// as inline SVG from the same vector drawings and defined once per page.
+// as SVG from the same vector drawings and defined once per page, in the
+// page's own style sheet.
 // Names column and dates rows stay in view while the page scrolls; a cell's
 // title tells the person, the half-day, the symbol and the note; the key of
 // symbols, labels and meetings stands below the chart; a print style sheet

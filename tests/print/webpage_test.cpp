@@ -47,7 +47,7 @@ TEST_F(WebPageTest, EveryHalfDayOfEveryShownWeekIsOneCellAndOnlyUsedCellsHaveTit
     EXPECT_EQ(count(text, QStringLiteral("<td")), 3 * 2 * 4 * 5);
     EXPECT_EQ(count(text, QStringLiteral("<td title=")), 2);
     EXPECT_EQ(cellWithTitle(text, QStringLiteral("Person1, Monday am, 8 Jan 2024: Holiday approved")),
-              QStringLiteral("<td title=\"Person1, Monday am, 8 Jan 2024: Holiday approved\"><svg><use href=#p2></svg>"));
+              QStringLiteral("<td title=\"Person1, Monday am, 8 Jan 2024: Holiday approved\" class=p2>"));
     EXPECT_FALSE(cellWithTitle(text, QStringLiteral("Person2, Tuesday pm, 9 Jan 2024: (Unused)")).isEmpty())
         << text.toStdString();
     // Week headings and their anchors, the odd weeks shaded as on screen.
@@ -99,18 +99,20 @@ TEST_F(WebPageTest, EachPictureIsDefinedOnceAndReferencedByEveryCell)
     planner.notes = {{0, 0, QStringLiteral("n")}};
     const QString text = page(weeks(0, 8));
 
-    EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"p1\"")), 1);
-    EXPECT_EQ(count(text, QStringLiteral("<use href=#p1>")), 20 * 2 * 40 - 20 - 1 + 1);   // and the key's
-    EXPECT_EQ(count(text, QStringLiteral("<use href=#p16>")), 20 + 1);
+    EXPECT_EQ(count(text, QStringLiteral(".p1{background-image:url(\"data:image/svg+xml,")), 1);
+    EXPECT_EQ(count(text, QStringLiteral(" class=p1>")), 20 * 2 * 40 - 20 - 1 + 1);   // and the key's
+    EXPECT_EQ(count(text, QStringLiteral(" class=p16>")), 20 + 1);
     // The note mark over the holiday picture is a picture of its own.
-    EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"p1n")), 1);
-    // Every reference has its definition; no symbol is defined twice.
-    const QRegularExpression use(QStringLiteral("href=#(p[0-9n]+)>"));
+    EXPECT_EQ(count(text, QStringLiteral(".p1n")), 1);
+    // Every picture used has its definition, and none is defined twice.
+    const QRegularExpression use(QStringLiteral(" class=(p[0-9n]+)>"));
     QSet<QString> used;
     for (auto it = use.globalMatch(text); it.hasNext();)
         used.insert(it.next().captured(1));
+    EXPECT_FALSE(used.isEmpty());
     for (const QString &id : used)
-        EXPECT_EQ(count(text, QStringLiteral("<symbol id=\"%1\"").arg(id)), 1) << id.toStdString();
+        EXPECT_EQ(count(text, QStringLiteral(".%1{background-image:url(\"data:image/svg+xml,").arg(id)), 1)
+            << id.toStdString();
     // The bank holiday column's heading says so.
     EXPECT_TRUE(text.contains(QStringLiteral("<th class=\"bh\" title=\"Wednesday 3 Jan 2024: Bank Holiday\">W</th>")));
     // The drawings are SVG, with nothing fetched from anywhere.
@@ -206,10 +208,10 @@ TEST_F(WebPageTest, SpanIsCutToThePlannerAndTheKeyListsWhatIsDescribed)
     planner.meetings = {{'c', QStringLiteral("Board")}, {'=', QStringLiteral("Any other")}};
     const QString text = page(weeks(6, 30));
     EXPECT_EQ(count(text, QStringLiteral("<td")), 2 * 2 * 5);
-    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p22></svg>Working from home</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i class=p22></i>Working from home</li>")));
     EXPECT_EQ(count(text, QStringLiteral("(Unused)")), 0);
-    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p31></svg>Board</li>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<use href=#p28></svg>Any other</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i class=p31></i>Board</li>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i class=p28></i>Any other</li>")));
     EXPECT_TRUE(text.contains(QStringLiteral("Holiday requested</li>")));
     EXPECT_TRUE(text.contains(QStringLiteral("@page{size:landscape")));
     EXPECT_TRUE(text.contains(QStringLiteral("position:sticky")));
