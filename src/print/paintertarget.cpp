@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace yw {
 
@@ -114,10 +113,9 @@ void PainterTarget::paintPicture(const QRectF &box, Picture picture, PictureInk 
 
 // ---- Printer and PDF file ---------------------------------------------------
 
-PagedTarget::PagedTarget(QPrinter &printer) : m_device(&printer), m_printer(&printer)
+PagedTarget::PagedTarget(QPagedPaintDevice &printer, PrinterControl control)
+    : m_device(&printer), m_control(std::move(control))
 {
-    printer.setResolution(Resolution);
-    printer.setFullPage(false);
     setFont(PrintFont());
 }
 
@@ -163,7 +161,7 @@ bool PagedTarget::newPage()
 {
     if (!ensurePainter())
         return false;
-    if (!m_device->newPage() || (m_printer && m_printer->printerState() == QPrinter::Error))
+    if (!m_device->newPage() || printerFailed())
         m_failed = true;
     return !m_failed;
 }
@@ -172,7 +170,7 @@ bool PagedTarget::endDoc()
 {
     if (m_painter.isActive() && !m_painter.end())
         m_failed = true;
-    if (m_printer && m_printer->printerState() == QPrinter::Error)
+    if (printerFailed())
         m_failed = true;
     if (!m_failed && m_finisher && !m_finisher())
         m_failed = true;
@@ -182,8 +180,8 @@ bool PagedTarget::endDoc()
 
 void PagedTarget::killDoc()
 {
-    if (m_printer)
-        m_printer->abort();
+    if (m_control.abort)
+        m_control.abort();
     endPainter();
     m_finished = false;
 }

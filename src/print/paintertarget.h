@@ -13,7 +13,6 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
 
 namespace yw {
 
@@ -63,7 +62,15 @@ public:
 
     enum Use { Print, StandIn };   // a stand-in only lends sizes: drawing fails
 
-    explicit PagedTarget(QPrinter &printer);
+    // What a printer adds to its paged device: whether it failed, and how
+    // its job is cancelled. A PDF file needs neither.
+    struct PrinterControl {
+        std::function<bool()> failed;
+        std::function<void()> abort;
+    };
+
+    // A printer, already set to Resolution with full-page off.
+    PagedTarget(QPagedPaintDevice &printer, PrinterControl control);
     explicit PagedTarget(QPdfWriter &writer, Use use = Print);
     ~PagedTarget() override;
 
@@ -85,8 +92,10 @@ protected:
     QPaintDevice *device() const override;
 
 private:
+    bool printerFailed() const { return m_control.failed && m_control.failed(); }
+
     QPagedPaintDevice *m_device;
-    QPrinter *m_printer = nullptr;
+    PrinterControl m_control;
     std::function<bool()> m_finisher;
     bool m_finished = false;
 };

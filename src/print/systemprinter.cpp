@@ -31,7 +31,12 @@ SystemPrinter::SystemPrinter(const QString &pdfFile) : m_pdfFile(pdfFile)
     if (!info.isNull()) {
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         m_printer->setDocName(QStringLiteral("Yearwall"));
-        m_target = std::make_unique<PagedTarget>(*m_printer);
+        m_printer->setResolution(PagedTarget::Resolution);
+        m_printer->setFullPage(false);
+        QPrinter *printer = m_printer.get();
+        m_target = std::make_unique<PagedTarget>(
+            *printer, PagedTarget::PrinterControl{[printer] { return printer->printerState() == QPrinter::Error; },
+                                                  [printer] { printer->abort(); }});
         return;
     }
     m_standIn = std::make_unique<QPdfWriter>(&m_nowhere);

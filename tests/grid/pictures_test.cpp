@@ -1,4 +1,5 @@
 #include "celldrawing.h"
+#include "drawcell.h"
 #include "gridcontrol.h"
 #include "pictures.h"
 #include "qtapp.h"

@@ -1,0 +1,63 @@
+#include "sharecommands.h"
+
+#include "commandhost.h"
+#include "context.h"
+#include "fileaccess.h"
+#include "filecommands.h"
+#include "filepaths.h"
+#include "plannerhold.h"
+#include "sharing.h"
+#include "storagesession.h"
+
+namespace yw {
+
+void ShareCommands::ToggleHold()
+{
+    Context &c = m_host.context();
+    StorageSession &session = m_host.session();
+    if (IsTempFile(c.paths, c.state.currentFilePath))
+        return;
+    if (c.state.updateable) {
+        // The holder lets the planner go and becomes a viewer, saving first.
+        if (!FileCommands(m_host).SaveBefore(QStringLiteral("Save before releasing the planner")))
+            return;
+        ReleasePlannerFile(session);
+        c.state.updateable = false;
+        session.sharePoll.start();
+        m_host.setSelectionPanel(QStringLiteral("Planner released: other programs may now edit it."));
+    } else {
+        // A viewer clears another program's hold only when the user knows
+        // whose work may be lost.
+        const PlannerHolder holder = HolderOf(c.state.currentFilePath, &session.hold);
+        if (holder.held) {
+            QString who = holder.describe();
+            if (holder.owner && holder.owner->since.isValid())
+                who += QStringLiteral(" since ")
+                       + holder.owner->since.toLocalTime().toString(QStringLiteral("d MMMM yyyy hh:mm"));
+            m_host.hideFloatingToolbars();
+            const int answer = c.showMessage(102, who);
+            m_host.restoreFloatingToolbars();
+            if (answer != AnswerYes)
+                return;
+            ClearHold(c.state.currentFilePath);
+        }
+        session.sharePoll.tick();
+    }
+    m_host.updateShareStatus();
+    m_host.menuItemsEnable();
+}
+
+void ShareCommands::KeepReadOnly()
+{
+    Context &c = m_host.context();
+    StorageSession &session = m_host.session();
+    // The planner stays marked in use, but by nobody: this program only views it.
+    if (session.hold.holds(c.state.currentFilePath))
+        session.hold.abandon();
+    SetReadOnly(c.state.currentFilePath);
+    c.state.updateable = false;
+    m_host.updateShareStatus();
+    m_host.menuItemsEnable();
+}
+
+} // namespace yw
