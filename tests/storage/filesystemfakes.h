@@ -56,10 +56,11 @@ public:
     {
         return !failCopy && FileSystem::copy(from, to);
     }
-    WriteResult replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
     {
         if (replaceCalls++ >= failedReplaces)
-            return FileSystem::replace(path, content);
+            return FileSystem::replace(path, content, check, outcome);
         if (damageOnFailedReplace) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
