@@ -4,7 +4,6 @@
 #include "clsini.h"
 #include "fileaccess.h"
 #include "filepaths.h"
-#include "plannercopy.h"
 #include "plannerfile.h"
 #include "plannervalidator.h"
 #include "saving.h"
@@ -47,12 +46,12 @@ void MovePlannerFile(StorageSession &session, const QString &p)
         context.showMessage(34);
         return;
     }
-    QString keptRollback;
-    if (!CopyPlannerFile(session, q, p, &keptRollback) || !destination.keep()) {
+    // The destination is replaced in one step (a failure leaves it whole),
+    // and only while it is the file just claimed.
+    QByteArray content;
+    if (!ReadWholeFile(q, MaxPlannerFileSize, content) || destination.write(content) != WriteResult::Ok) {
         destination.release();
         context.showMessage(34);
-        if (!keptRollback.isEmpty())
-            context.showMessage(103, keptRollback);
         return;
     }
     // The hold moves with the planner: the old file is let go, then deleted.
@@ -128,7 +127,7 @@ bool WriteNewPlannerFile(StorageSession &session, Planner &fresh, const QString 
             return false;
         }
         PlannerHold &hold = alreadyHeld ? session.hold : destination;
-        if (ReplaceFile(path, content) != WriteResult::Ok || !hold.keep()) {
+        if (hold.write(content) != WriteResult::Ok) {
             destination.release();
             context.showMessage(29, path);
             return false;
