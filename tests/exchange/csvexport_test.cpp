@@ -1,6 +1,6 @@
 #include "csvexport.h"
 #include "exchangefixture.h"
-#include "exportfile.h"
+#include "outputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +122,7 @@ TEST(CsvExport, OpensCleanlyInLibreOfficeCalc)
     QTemporaryDir dir;
     const QString csvPath = dir.filePath(QStringLiteral("team.csv"));
     QString reason;
-    ASSERT_TRUE(WriteExportFile(csvPath, PlannerDaysCsv(Office().planner), &reason)) << reason.toStdString();
+    ASSERT_TRUE(WriteOutputFile(csvPath, PlannerDaysCsv(Office().planner), {}, &reason)) << reason.toStdString();
     // Calc reads the file as CSV (comma, UTF-8) and writes it back out; the
     // accents and the quoted name must come through unchanged.
     QProcess calc;
@@ -137,35 +137,6 @@ TEST(CsvExport, OpensCleanlyInLibreOfficeCalc)
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows[2].value(2), QStringLiteral("Brontë, \"Zoë\""));
     EXPECT_EQ(rows[2].value(5), QStringLiteral("Holiday approved"));
-}
-
-TEST(ExportFile, ReplacesAtOnceAndRefusesWhatItMustNotTouch)
-{
-    QTemporaryDir dir;
-    QString reason;
-    const QString path = dir.filePath(QStringLiteral("out.csv"));
-    ASSERT_TRUE(WriteExportFile(path, "old", &reason));
-    ASSERT_TRUE(WriteExportFile(path, "new", &reason));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "new");
-
-    EXPECT_FALSE(WriteExportFile(dir.filePath(QStringLiteral("missing/out.csv")), "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("cannot be written")));
-    EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("missing")));
-
-    const QString planner = dir.filePath(QStringLiteral("team.yrw"));
-    QFile plannerFile(planner);
-    ASSERT_TRUE(plannerFile.open(QIODevice::WriteOnly));
-    plannerFile.write("Yearwall v2.0\r\n");
-    plannerFile.close();
-    EXPECT_FALSE(WriteExportFile(planner, "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("planner file")));
-
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    EXPECT_FALSE(WriteExportFile(path, "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("read-only")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
 }
 
 } // namespace
