@@ -122,11 +122,12 @@ TEST_F(BackupTest, TheQuickBackupCopiesOrSaysWhyNot)
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Off);
     p().planner.quickBackupOn = true;
     p().planner.quickBackupFilePath = dir(QStringLiteral("quick.yrw"));
+    p().messenger.answers = {AnswerYes, AnswerYes};   // each destination confirmed (message 112)
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Done);
     EXPECT_EQ(ReadBytes(dir(QStringLiteral("quick.yrw"))), ReadBytes(path));
     p().planner.quickBackupFilePath = dir(QStringLiteral("nowhere/quick.yrw"));
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Failed);
-    EXPECT_EQ(p().messenger.numbers(), QList<int>{7});
+    EXPECT_EQ(p().messenger.numbers(), (QList<int>{112, 112, 7}));
 }
 
 TEST_F(BackupTest, RestoringTheOpenPlannerIsRefused)

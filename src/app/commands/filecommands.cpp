@@ -258,6 +258,9 @@ void FileCommands::ShowBackupWindow(QChar mode)
             case BackupResult::SamePath:
                 ShowBox(c.messenger, backupTitle, BackupText::samePath());
                 return false;
+            case BackupResult::NotAPlanner:
+                ShowBox(c.messenger, backupTitle, BackupText::notAPlanner(path));
+                return false;
             case BackupResult::Failed:
                 ShowBox(c.messenger, backupTitle, BackupText::backupFailed());
                 if (!keptRollback.isEmpty())
@@ -351,6 +354,7 @@ void FileCommands::RunQuickBackup()
     case QuickBackupResult::Done:
         w.setSelectionPanel(QStringLiteral("Backup completed."));
         break;
+    case QuickBackupResult::Declined:
     case QuickBackupResult::Failed:
         break;
     }
