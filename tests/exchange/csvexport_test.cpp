@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Formula", QStringLiteral("=HYPERLINK(\"x\")"), "\"'=HYPERLINK(\"\"x\"\")\""},
                       FieldCase{"MinusFormula", QStringLiteral("-1+2"), "'-1+2"},
                       FieldCase{"NotAvailableCode", QStringLiteral("-"), "-"},
+                      FieldCase{"TabFormula", QStringLiteral("\t=1+2"), "'\t=1+2"},
+                      FieldCase{"CarriageReturnFormula", QStringLiteral("\r=1+2"), "\"'\r=1+2\""},
+                      FieldCase{"BareCarriageReturn", QStringLiteral("one\rtwo"), "\"one\rtwo\""},
+                      FieldCase{"BareLineFeed", QStringLiteral("one\ntwo"), "\"one\ntwo\""},
                       FieldCase{"Empty", QString(), ""}),
     [](const ::testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.label); });
 
@@ -105,6 +109,21 @@ TEST(CsvExport, OneRowPerPersonAndDayReadsBackFieldForField)
     EXPECT_EQ(rows[5], (QStringList{"2026-01-09", "Sales", "Brontë, \"Zoë\"", "ZB", "*", "Bank holiday", "*",
                                     "Bank holiday", ""}));
     EXPECT_EQ(rows[12], (QStringList{"2026-01-06", "Sales", "Bob Jones", "BJ", "", "", "", "", "Home"}));
+}
+
+TEST(CsvExport, NotesWithAnyLineBreakStayInsideTheirCell)
+{
+    PlannerBuilder b = Office();
+    const QString notes[] = {QStringLiteral("one\rtwo"), QStringLiteral("\rthree\nfour\r\n"), QStringLiteral("\t=cmd|' /C calc'!A0")};
+    for (int day = 0; day < 3; ++day)
+        b.note(4, QDate(2026, 1, 12 + day), notes[day]);
+    const QList<QStringList> rows = ParseCsv(PlannerDaysCsv(b.planner));
+    ASSERT_EQ(rows.size(), 1 + 2 * 10) << "a line break never ends a row";
+    for (int day = 0; day < 3; ++day) {
+        ASSERT_EQ(rows[16 + day].size(), 9);
+        const QString expected = day == 0 ? notes[day] : QLatin1Char('\'') + notes[day];
+        EXPECT_EQ(rows[16 + day][8], expected) << day;
+    }
 }
 
 TEST(CsvExport, TheTotalsTableHasItsHeadersThenOneRowPerPerson)
