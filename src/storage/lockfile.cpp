@@ -187,15 +187,15 @@ LockReading ReadLockAt(int folder, const QByteArray &name)
     return lock;
 }
 
-bool RemoveLockAt(int folder, const QByteArray &name, const FileIdentity &judged)
+bool RemoveLockAt(int folder, const QByteArray &name, const LockReading &judged)
 {
     // Moved aside first, so what is removed is exactly what was moved.
     const QByteArray aside = PartialFileName(name);
     if (::renameat(folder, name.constData(), folder, aside.constData()) != 0)
         return errno == ENOENT;
-    struct stat moved {};
-    const bool same = ::fstatat(folder, aside.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
-                      && FileIdentity::of(moved) == judged;
+    const LockReading moved = ReadLockAt(folder, aside);
+    const bool same = moved.identity.sameNumber(judged.identity) && moved.regular == judged.regular
+                      && moved.content == judged.content;
     // A lock made since it was judged goes back, unless yet another took its place.
     if (!same)
         (void)!::linkat(folder, aside.constData(), folder, name.constData(), 0);

@@ -65,8 +65,9 @@ struct LockReading {
 };
 LockReading ReadLockAt(int folder, const QByteArray &name);
 
-// Removes the lock file at name when it is still the one judged (identity),
-// without ever removing one made meanwhile. True when it is gone.
-bool RemoveLockAt(int folder, const QByteArray &name, const FileIdentity &judged);
+// Removes the lock file at name when it is still the one judged (its file
+// number and content), without ever removing one made meanwhile. True when
+// it is gone.
+bool RemoveLockAt(int folder, const QByteArray &name, const LockReading &judged);
 
 } // namespace yw

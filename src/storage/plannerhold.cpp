@@ -20,10 +20,11 @@ bool MarkedReadOnly(const WritePlace &place)
     return place.exists() && (place.info().st_mode & WriteBits) == 0;
 }
 
-// Only the owner (and the administrator) may change a file's mode.
+// Only a file's owner may change its mode (and the administrator, who is
+// not counted on: a mark is cleared only by what its owner may do).
 bool MayChangeMode(const WritePlace &place)
 {
-    return ::geteuid() == 0 || place.info().st_uid == ::geteuid();
+    return place.info().st_uid == ::geteuid();
 }
 
 QString AccountName(uid_t uid)
@@ -123,7 +124,7 @@ PlannerHolder HolderOf(const QString &plannerPath, const PlannerHold *own)
     const QByteArray lockName = LockName(place.name());
     holder.lockName = QFile::decodeName(lockName);
     const LockReading lock = ReadLockAt(place.folder(), lockName);
-    holder.lock = lock.identity;
+    holder.lock = lock;
     holder.owner = lock.owner;
     if (lock.present) {
         holder.held = true;
@@ -157,7 +158,7 @@ bool ClearHold(const QString &plannerPath, const PlannerHolder &judged)
         return false;
     if (!ClearMark(place))
         return false;   // a live holder keeps its lock file while the mark stays
-    if (judged.lock.valid)
+    if (judged.lock.present)
         RemoveLockAt(place.folder(), LockName(place.name()), judged.lock);
     return true;
 }
@@ -178,7 +179,7 @@ PlannerHold &PlannerHold::operator=(PlannerHold &&other) noexcept
         m_takenBits = std::exchange(other.m_takenBits, 0);
         m_attributeSet = std::exchange(other.m_attributeSet, false);
         m_lockMade = std::exchange(other.m_lockMade, false);
-        m_lock = std::exchange(other.m_lock, FileIdentity());
+        m_lock = std::exchange(other.m_lock, LockReading());
     }
     return *this;
 }
@@ -216,7 +217,7 @@ PlannerHold::Claim PlannerHold::claim(const QString &path)
                 ::unlinkat(place.folder(), lockName.constData(), 0);
                 break;
             }
-            m_lock = FileIdentity::of(made);
+            m_lock = {true, true, FileIdentity::of(made), content, std::nullopt};
             lockMade = true;
         } else if (errno == EEXIST) {
             const LockReading lock = ReadLockAt(place.folder(), lockName);
@@ -224,7 +225,7 @@ PlannerHold::Claim PlannerHold::claim(const QString &path)
                 return Claim::HeldElsewhere;   // live, unjudged, or no lock file of ours
             // The program that stopped may have left its mark: off first,
             // or both stay, to tell its owner what happened.
-            if (!ClearMark(place) || !RemoveLockAt(place.folder(), lockName, lock.identity))
+            if (!ClearMark(place) || !RemoveLockAt(place.folder(), lockName, lock))
                 return Claim::HeldElsewhere;
         } else {
             break;   // a folder this user cannot write: the attribute alone holds it
@@ -293,7 +294,7 @@ void PlannerHold::release()
         return;
     // Only the file held: whatever has taken its name since is not ours.
     WritePlace place;
-    if (m_attributeSet && PlannerPlace(m_realPath, place) && place.identity() == m_file)
+    if (m_attributeSet && PlannerPlace(m_realPath, place) && place.identity().sameNumber(m_file))
         RestoreWriteBits(m_realPath, m_takenBits);
     abandon();
 }
@@ -314,9 +315,8 @@ bool PlannerHold::heartbeat()
     if (!m_lockMade || !PlannerPlace(m_realPath, place))
         return false;
     const QByteArray lockName = LockName(place.name());
-    struct stat info {};
-    if (::fstatat(place.folder(), lockName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-        || FileIdentity::of(info) != m_lock)
+    const LockReading lock = ReadLockAt(place.folder(), lockName);
+    if (!lock.identity.sameNumber(m_lock.identity) || lock.content != m_lock.content)
         return false;
     return ::utimensat(place.folder(), lockName.constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
 }

@@ -42,7 +42,7 @@ struct PlannerHolder {
     Kind kind = Kind::Free;
     std::optional<LockOwner> owner;   // the lock file's maker (also a stale one, for Marked)
     QString lockName;                 // the lock file's name
-    FileIdentity lock;                // what was at the lock file's name
+    LockReading lock;                 // what was at the lock file's name
     QString fileOwner;                // for Marked: the account that owns the planner file
     bool markClearable = true;        // for Marked: this user may clear the mark
     QString reason;                   // for LinkRefused: why
@@ -116,7 +116,7 @@ private:
     int m_takenBits = 0;       // write bits the attribute took away
     bool m_attributeSet = false;
     bool m_lockMade = false;
-    FileIdentity m_lock;       // the lock file this program made
+    LockReading m_lock;        // the lock file this program made, as made
 };
 
 } // namespace yw

@@ -210,7 +210,7 @@ QString WritePlace::path() const
 
 bool WritePlace::refresh()
 {
-    m_exists = m_folder >= 0 && ::fstatat(m_folder, m_name.constData(), &m_info, AT_SYMLINK_NOFOLLOW) == 0;
+    m_exists = m_folder >= 0 && FileSystem::current().statAt(m_folder, m_name.constData(), &m_info) == 0;
     return m_exists;
 }
 

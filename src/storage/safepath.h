@@ -15,13 +15,27 @@
 
 namespace yw {
 
-// A file as the file system knows it, whatever path reaches it.
+// A file as the file system knows it, whatever path reaches it, and the
+// version of its content. A file system gives a removed file's number to the
+// next file it makes, so the same number alone does not make the same file:
+// equal identities are the same file, unchanged (size and time too).
 struct FileIdentity {
     bool valid = false;
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
 
-    static FileIdentity of(const struct stat &info) { return {true, quint64(info.st_dev), quint64(info.st_ino)}; }
+    static FileIdentity of(const struct stat &info)
+    {
+        return {true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+                qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    }
+    // The same file number on the same device (its content may have changed).
+    bool sameNumber(const FileIdentity &other) const
+    {
+        return valid && other.valid && device == other.device && inode == other.inode;
+    }
     bool operator==(const FileIdentity &) const = default;
 };
 

@@ -1,4 +1,4 @@
-#include "../../storage/filesystemfakes.h"
+#include "filesystemfakes.h"
 #include "plannerhold.h"
 #include "plannerview.h"
 #include "sharing.h"

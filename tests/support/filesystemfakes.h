@@ -1,11 +1,12 @@
 #pragma once
 // File systems that play what a test cannot make as root on a local disk:
-// another user's file, a mount that ignores modes, a disk that fails at a
-// chosen step.
+// another user's file or link, a mount that ignores modes, a disk that fails
+// at a chosen step.
 
 #include "fileaccess.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
 #include <functional>
@@ -40,6 +41,32 @@ public:
 
 private:
     How m_how;
+};
+
+// Files and links another account made, for a test run by one account:
+// the named entries (names, not paths) look owned by OtherUid to the walk
+// that finds where a write lands, and changing their mode is refused, as it
+// is for anyone but a file's owner.
+class OtherAccountsFiles : public FileSystem {
+public:
+    static constexpr uid_t OtherUid = 4242;
+    QSet<QByteArray> names;
+
+    int statAt(int folder, const char *name, struct stat *info) override
+    {
+        const int result = FileSystem::statAt(folder, name, info);
+        if (result == 0 && names.contains(QByteArray(name)))
+            info->st_uid = OtherUid;
+        return result;
+    }
+    int changeMode(const QByteArray &path, unsigned mode) override
+    {
+        if (names.contains(path.mid(path.lastIndexOf('/') + 1))) {
+            errno = EPERM;
+            return -1;
+        }
+        return FileSystem::changeMode(path, mode);
+    }
 };
 
 // Fails the chosen operations; a failing replace may first damage the file
