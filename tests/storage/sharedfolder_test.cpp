@@ -7,6 +7,7 @@
 #include "backup.h"
 #include "clsini.h"
 #include "filesystemfakes.h"
+#include "killedholder.h"
 #include "opening.h"
 #include "partialfiles.h"
 #include "plannerhold.h"
@@ -477,34 +478,9 @@ TEST_F(SharedFolderTest, TheHolderKeepsItsLockFreshAndNeverTouchesAnothersLock)
 
 // ---- 7 and 8. A holder killed ---------------------------------------------
 
-// A program that holds the planner and is then killed (SIGKILL), leaving
-// its lock file and its read-only mark behind.
-void HoldAndDie(const QString &path, const AppPaths &paths)
-{
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        Program holder(paths);
-        ClaimPlannerFile(holder.session, path);
-        (void)!::write(ready[1], holder.state.updateable ? "h" : "v", 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, 'h');
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    ASSERT_TRUE(QFile::exists(LockFilePath(path)));
-    ASSERT_TRUE(ReadOnlyAttributeSet(path));
-}
-
 TEST_F(SharedFolderTest, AKilledHoldersMarkOnlyItsOwnerCanClearIsNamedAndLeftAsItIs)
 {
-    HoldAndDie(path, paths);
+    ASSERT_TRUE(HoldAndDie(path));
     const QByteArray lock = ReadBytes(LockFilePath(path));
     {
         OtherAccountsFiles other;   // the planner file is the killed holder's account's
@@ -545,7 +521,7 @@ class KilledSave : public SharedFolderTest, public ::testing::WithParamInterface
 
 TEST_P(KilledSave, ItsStalePartialFileIsRemovedAndThePlannerIsNotReportedInUse)
 {
-    HoldAndDie(path, paths);
+    ASSERT_TRUE(HoldAndDie(path));
     const QString partial = teamFile(QString::fromLatin1(GetParam().file));
     WriteBytes(partial, "Yearwall v2.0\r\nhalf a plan");
     SetAge(partial, GetParam().age);
