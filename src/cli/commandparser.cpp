@@ -33,19 +33,6 @@ QString quoted(const QStringList &words)
     return out.join(QStringLiteral(", "));
 }
 
-// Every name the command line knows, without dashes.
-QStringList knownNames()
-{
-    QStringList names = {QStringLiteral("help"), QStringLiteral("version")};
-    for (const CommandSpec &command : Commands()) {
-        names << command.name;
-        for (const CommandOption &option : command.options)
-            if (!names.contains(option.name))
-                names << option.name;
-    }
-    return names;
-}
-
 int editDistance(const QString &a, const QString &b)
 {
     QList<int> row(b.size() + 1);
@@ -68,7 +55,7 @@ QString nearestName(const QString &typed)
 {
     QString best;
     int bestDistance = 3;
-    for (const QString &name : knownNames())
+    for (const QString &name : KnownNames())
         if (const int d = editDistance(typed, name); d < bestDistance) {
             best = name;
             bestDistance = d;

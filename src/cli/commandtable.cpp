@@ -104,6 +104,18 @@ const CommandSpec *FindCommand(const QString &name)
     return nullptr;
 }
 
+QStringList KnownNames()
+{
+    QStringList names = {QStringLiteral("help"), QStringLiteral("version")};
+    for (const CommandSpec &command : Commands()) {
+        names << command.name;
+        for (const CommandOption &option : command.options)
+            if (!names.contains(option.name))
+                names << option.name;
+    }
+    return names;
+}
+
 const QList<ExitCodeSpec> &ExitCodes()
 {
     static const QList<ExitCodeSpec> codes = {

@@ -45,6 +45,9 @@ struct CommandSpec {
 
 const QList<CommandSpec> &Commands();
 const CommandSpec *FindCommand(const QString &name);
+// Every name the command line knows, without dashes: help, version, the
+// commands and their options, each once.
+QStringList KnownNames();
 
 struct ExitCodeSpec {
     int code;

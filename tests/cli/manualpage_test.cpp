@@ -122,12 +122,7 @@ TEST(ManualPage, ListsTheCommandsOptionsAndExitCodesOfTheHelp)
 TEST(ManualPage, NamesOnlyOptionsTheProgramKnowsAndItsVersion)
 {
     const QString page = contentOf(ManualPage);
-    QStringList known = {QStringLiteral("help"), QStringLiteral("version")};
-    for (const CommandSpec &command : Commands()) {
-        known << command.name;
-        for (const CommandOption &option : command.options)
-            known << option.name;
-    }
+    const QStringList known = KnownNames();
     static const QRegularExpression dashed(QStringLiteral("\\\\-\\\\-([a-z]+(?:\\\\-[a-z]+)*)"));
     for (auto it = dashed.globalMatch(page); it.hasNext();) {
         const QString name = it.next().captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-"));
