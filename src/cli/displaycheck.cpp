@@ -15,8 +15,9 @@ WindowStartGuard *activeGuard = nullptr;
 
 QString shown(const char *variable)
 {
-    return qEnvironmentVariableIsSet(variable) ? QStringLiteral("%1=%2").arg(QLatin1String(variable), qEnvironmentVariable(variable))
-                                               : QStringLiteral("%1 unset").arg(QLatin1String(variable));
+    const QLatin1String name(variable);
+    return qEnvironmentVariableIsSet(variable) ? QStringLiteral("%1=%2").arg(name, qEnvironmentVariable(variable))
+                                               : QStringLiteral("%1 unset").arg(name);
 }
 
 QString environment()

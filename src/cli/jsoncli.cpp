@@ -2,7 +2,6 @@
 
 #include "commandline.h"
 #include "fileaccess.h"
-#include "messages.h"
 #include "plannerhold.h"
 #include "plannerfile.h"
 #include "plannerjson.h"

@@ -76,8 +76,10 @@ TEST_P(CommandLineRefusal, SaysWhatWasWrongInOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, CommandLineRefusal,
     ::testing::Values(
-        RefusalCase{"MistypedCommand", {"--export-jsno", "a.yrw"}, "unknown option '--export-jsno' (did you mean --export-json?)."},
-        RefusalCase{"MistypedOption", {"--export-pdf", "a", "b", "--wekes", "4"}, "unknown option '--wekes' (did you mean --weeks?)."},
+        RefusalCase{"MistypedCommand", {"--export-jsno", "a.yrw"},
+                    "unknown option '--export-jsno' (did you mean --export-json?)."},
+        RefusalCase{"MistypedOption", {"--export-pdf", "a", "b", "--wekes", "4"},
+                    "unknown option '--wekes' (did you mean --weeks?)."},
         RefusalCase{"NothingLikeIt", {"--frobnicate"}, "unknown option '--frobnicate'."},
         RefusalCase{"SingleDash", {"-x"}, "unknown option '-x'."},
         RefusalCase{"ValueMissing", {"--export-pdf", "a", "b", "--weeks"}, "missing value after '--weeks'."},
@@ -89,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--export-json takes PLANNER [OUTPUT]; 'c', 'd' are left over."},
         RefusalCase{"OptionOfAnotherCommand", {"--export-ics", "a", "--totals", "2026"},
                     "--totals is not an option of --export-ics."},
-        RefusalCase{"OptionWithoutItsCommand", {"team.yrw", "--weeks", "4"}, "--weeks goes with --export-pdf or --export-html."},
-        RefusalCase{"TwoCommands", {"--export-csv", "a", "--export-ics"}, "--export-csv and --export-ics cannot be given together."}),
+        RefusalCase{"OptionWithoutItsCommand", {"team.yrw", "--weeks", "4"},
+                    "--weeks goes with --export-pdf or --export-html."},
+        RefusalCase{"TwoCommands", {"--export-csv", "a", "--export-ics"},
+                    "--export-csv and --export-ics cannot be given together."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The parser knows each option once, so it must mean the same in every command.

@@ -137,7 +137,7 @@ TEST(Readme, CommandTableListsEveryCommand)
     const QString readme = contentOf(QStringLiteral(YEARWALL_SOURCE_DIR "/README.md"));
     const QString table = readme.section(QStringLiteral("## Command line"), 1, 1).section(QStringLiteral("\n## "), 0, 0);
     for (const CommandSpec &command : Commands()) {
-        const QString row = QStringLiteral("| `yearwall %1` |").arg(command.usage().replace(QLatin1Char('|'), QStringLiteral("\\|")));
+        const QString row = QStringLiteral("| `yearwall %1` |").arg(command.usage());
         EXPECT_TRUE(table.contains(row)) << row.toStdString();
     }
     for (const ExitCodeSpec &exit : ExitCodes())
