@@ -42,6 +42,16 @@ protected:
         return d;
     }
 
+    // File Details of the open planner, titled "Team", with the path shown.
+    FileDetails detailsWithPath(const QString &path)
+    {
+        FileDetails d;
+        d.mode = QLatin1Char('C');
+        d.name1 = QStringLiteral("Team");
+        d.path = path;
+        return d;
+    }
+
     Planner readBack(const QString &path)
     {
         Planner out;
@@ -215,10 +225,7 @@ TEST_F(NewPlannerTest, DetailsMoveToTheSameNameInAnotherLetterCaseAsToAnyOtherPa
     // Another file on this platform's file systems.
     const QString old = openPlanner(QStringLiteral("team.yrw"));
     const QByteArray content = ReadBytes(old);
-    FileDetails d;
-    d.mode = QLatin1Char('C');
-    d.name1 = QStringLiteral("Team");
-    d.path = plan(QStringLiteral("Team.yrw"));
+    const FileDetails d = detailsWithPath(plan(QStringLiteral("Team.yrw")));
     p().messenger.answers = {AnswerYes};
     ASSERT_TRUE(ApplyFileDetails(p().session, d));
     EXPECT_EQ(p().messenger.numbers(), QList<int>{33});
@@ -236,11 +243,7 @@ TEST_F(NewPlannerTest, DetailsWithAnotherNameOfTheSameFileMoveNothing)
     const QString link = plan(QStringLiteral("link.yrw"));
     ASSERT_TRUE(QFile::link(old, link));
     for (const QString &path : {old, link, dir(QStringLiteral("plans/../plans/team.yrw"))}) {
-        FileDetails d;
-        d.mode = QLatin1Char('C');
-        d.name1 = QStringLiteral("Team");
-        d.path = path;
-        ASSERT_TRUE(ApplyFileDetails(p().session, d));
+        ASSERT_TRUE(ApplyFileDetails(p().session, detailsWithPath(path)));
         EXPECT_TRUE(p().messenger.shown.isEmpty()) << path.toStdString();   // no question 33
         EXPECT_EQ(p().state.currentFilePath, old);
         EXPECT_EQ(ReadBytes(old), content);
@@ -268,12 +271,8 @@ TEST_P(DetailsMoveRefused, NamesTheCauseAndKeepsThePlannerWhereItWas)
         cause = QStringLiteral(" is held by ") + owner->describe();
     }
     const QByteArray before = ReadBytes(target);
-    FileDetails d;
-    d.mode = QLatin1Char('C');
-    d.name1 = QStringLiteral("Team");
-    d.path = target;
     p().messenger.answers = {AnswerYes};
-    ASSERT_TRUE(ApplyFileDetails(p().session, d));
+    ASSERT_TRUE(ApplyFileDetails(p().session, detailsWithPath(target)));
     ASSERT_EQ(p().messenger.numbers(), (QList<int>{33, 121}));
     EXPECT_EQ(p().messenger.shown[1].text, QStringLiteral("The planner file could not be moved: the file ") + target
                                                + cause + QStringLiteral(". The planner stays where it was."));

@@ -88,11 +88,11 @@ frmDates::frmDates(const QDate &plannerStart, int weekCount, int currentWeekInde
     connect(sliStart, &QSlider::sliderReleased, this, [this] { startChanged(true); });
     connect(sliFinish, &QSlider::valueChanged, this, &frmDates::finishChanged);
     connect(cmdRestart, &QPushButton::clicked, this, &frmDates::restart);
-    // The finish is the choice most often changed.
-    sliFinish->setFocus();
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK, &QPushButton::clicked, this, &frmDates::confirm);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { emit helpRequested(140); });
+    // The finish is the choice most often changed.
+    sliFinish->setFocus();
 }
 
 void frmDates::restart()

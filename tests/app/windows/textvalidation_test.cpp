@@ -71,19 +71,25 @@ const FieldCase Fields[] = {
     {Field::BackupPath, "QuickBackupPath", PlannerText::LineValue},
 };
 
-class TextThroughTheValidator : public DialogTest,
-                                public testing::WithParamInterface<std::tuple<FieldCase, TextCase>> {
+class TextThroughTheValidator : public DialogTest, public testing::WithParamInterface<FieldCase> {
 protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        path = writePlanner(QStringLiteral("texts.yrw"), 2);
         session = std::make_unique<StorageSession>(context);
+    }
+
+    // A fresh planner of two people with one meeting, open and held.
+    void openPlanner()
+    {
+        session->hold.release();   // the last text's planner is let go before it is written again
+        path = writePlanner(QStringLiteral("texts.yrw"), 2);
         ASSERT_EQ(OpenPlannerFile(*session, path, true), PlannerOk);
         state.currentFilePath = path;
         planner.meetings = {{'a', QStringLiteral("Board")}};
         ScriptedMessenger quiet;
         BuildWeekCalendar(planner, state.calendar, clock.today(), quiet);
+        messenger.shown.clear();
     }
 
     // Puts text into the window's box for the field and presses OK; returns
@@ -182,28 +188,31 @@ protected:
     QString path;
 };
 
+// Each window takes every text of the table in turn, on a fresh planner.
 TEST_P(TextThroughTheValidator, IsKeptExactlyWhenTheValidatorAcceptsIt)
 {
-    const auto &[field, text] = GetParam();
-    const Planner before = planner;
-    const QString held = typeAndConfirm(field.field, QString::fromUtf16(text.text));
-    const bool accepted = PlannerTextProblem(field.kind, held).isEmpty();
-    if (accepted) {
-        EXPECT_TRUE(messenger.shown.isEmpty()) << messenger.shown.value(0).text.toStdString();
-        // Name line fields are kept to their widths, trimmed.
-        EXPECT_EQ(stored(field.field).trimmed(), held.trimmed()) << "the text was kept";
-    } else {
-        // Refused with a message, before anything changed.
-        ASSERT_EQ(messenger.shown.size(), 1);
-        EXPECT_EQ(planner, before);
+    const FieldCase &field = GetParam();
+    for (const TextCase &text : Texts) {
+        SCOPED_TRACE(text.name);
+        openPlanner();
+        const Planner before = planner;
+        const QString held = typeAndConfirm(field.field, QString::fromUtf16(text.text));
+        const bool accepted = PlannerTextProblem(field.kind, held).isEmpty();
+        if (accepted) {
+            EXPECT_TRUE(messenger.shown.isEmpty()) << messenger.shown.value(0).text.toStdString();
+            // Name line fields are kept to their widths, trimmed.
+            EXPECT_EQ(stored(field.field).trimmed(), held.trimmed()) << "the text was kept";
+        } else {
+            // Refused with a message, before anything changed.
+            EXPECT_EQ(messenger.shown.size(), 1);
+            EXPECT_EQ(planner, before);
+        }
+        // Whatever the window kept, the planner can still be saved.
+        EXPECT_EQ(PlannerProblem(planner).toStdString(), std::string());
     }
-    // Whatever the window kept, the planner can still be saved.
-    EXPECT_EQ(PlannerProblem(planner), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TextThroughTheValidator, testing::Combine(testing::ValuesIn(Fields), testing::ValuesIn(Texts)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, TextThroughTheValidator, testing::ValuesIn(Fields),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
