@@ -33,6 +33,8 @@ namespace BackupText {
 QString samePath();
 QString backedUp();
 QString backupFailed();
+// A backup refused for a cause WriteProblem named.
+QString backupRefused(const QString &cause);
 QString sameRestore();
 QString restored();
 QString restoreFailed();
@@ -46,7 +48,8 @@ enum class BackupResult { Done, SamePath, NotAPlanner, Failed };
 // the destination half-written, nor writes through a link another user
 // made). Refused: the planner itself, a planner another program holds, and
 // anything at destination that is not a planner (a backup replaces only an
-// earlier backup). keptRollback as CopyPlannerFile gives it.
+// earlier backup). keptRollback as CopyPlannerFile gives it. After a
+// failure, WriteProblem (writeproblem.h) names the cause when one is seen.
 BackupResult BackupPlanner(StorageSession &session, const QString &destination, QString *keptRollback = nullptr);
 
 // The quick-backup destination is stored in the planner file, which
@@ -64,7 +67,8 @@ bool ApplyQuickBackup(StorageSession &session, bool on, const QString &path);
 
 // The quick backup of the toolbar: copy to QuickBackupFilePath once it is
 // confirmed (Declined, nothing done, when the user does not confirm it). Off
-// when quick backup is off; on failure message 7 (and 103 for a kept rollback).
+// when quick backup is off; on failure message 120 with the cause, or 7 when
+// none is seen (and 103 for a kept rollback).
 enum class QuickBackupResult { Off, Declined, Done, Failed };
 QuickBackupResult RunQuickBackup(StorageSession &session);
 

@@ -172,6 +172,11 @@ bool FileSystem::remove(const QString &path)
     return QFile::remove(path);
 }
 
+bool FileSystem::folderWritable(const QString &folder)
+{
+    return ::access(Native(folder).constData(), W_OK | X_OK) == 0;
+}
+
 int FileSystem::statAt(int folder, const char *name, struct stat *info)
 {
     return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);

@@ -86,6 +86,8 @@ public:
                                 ReplaceOutcome *outcome);
     // fstatat(2) without following a link: what a walk to a write place sees.
     virtual int statAt(int folder, const char *name, struct stat *info);
+    // Whether this user may create files in folder (access(2) with W_OK).
+    virtual bool folderWritable(const QString &folder);
 
     // The file system in use.
     static FileSystem &current();

@@ -6,6 +6,7 @@
 #include "fileaccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
@@ -95,6 +96,26 @@ public:
         }
         return WriteResult::WriteFailed;
     }
+};
+
+// A folder this user cannot write: root writes anywhere, so the file
+// system says so, and creating a file there fails.
+class FolderNotWritable : public FileSystem {
+public:
+    explicit FolderNotWritable(QString folder) : m_folder(std::move(folder)) {}
+    bool folderWritable(const QString &folder) override
+    {
+        return folder != m_folder && FileSystem::folderWritable(folder);
+    }
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
+    {
+        return QFileInfo(path).absolutePath() == m_folder ? WriteResult::OpenFailed
+                                                          : FileSystem::replace(path, content, check, outcome);
+    }
+
+private:
+    QString m_folder;
 };
 
 } // namespace yw::test
