@@ -40,7 +40,6 @@ protected:
         if (!p().state.updateable)
             _exit(4);
         for (int i = 0;; ++i) {
-            static QElapsedTimer t; if (i) std::fprintf(stderr, "save %d %lld us\n", i, t.nsecsElapsed()/1000); t.start();
             (void)!::write(saved, "s", 1);
             p().planner = i % 2 ? first : second;
             if (!SavePlannerFile(p().session, path, false))
