@@ -131,7 +131,9 @@ TEST_F(KilledSaveTest, EveryFileHoldsOneWholeVersionWheneverTheSaverIsKilled)
     int leftovers = 0;
     int kills = 0;
     clock.restart();
-    for (; kills < 200 && clock.elapsed() < 15000; ++kills) {
+    // Fifteen seconds, longer on a loaded machine until it made twenty kills.
+    const auto goOn = [&] { return clock.elapsed() < 15000 || (kills < 20 && clock.elapsed() < 60000); };
+    for (; kills < 200 && goOn(); ++kills) {
         int saved[2];
         ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = fork();
