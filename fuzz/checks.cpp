@@ -1,6 +1,8 @@
 #include "checks.h"
 
+#include "calendarevents.h"
 #include "clsini.h"
+#include "csvexport.h"
 #include "context.h"
 #include "dateconversion.h"
 #include "fileaccess.h"
@@ -21,10 +23,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <array>
+#include <memory>
+
+#include <libical/ical.h>
 
 namespace yw::fuzz {
 
@@ -365,6 +371,176 @@ QString CheckHolidayCalendar(QByteArrayView input)
     return {};
 }
 
+namespace {
+
+// The records of an RFC 4180 text (CR LF after every record, a field quoted
+// when it holds a comma, quote or line break, a quote doubled inside); false
+// with why when the text is not such.
+bool ParseCsv(const QByteArray &text, QList<QStringList> &records, QString &why)
+{
+    QStringList record;
+    QByteArray field;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == '"' && field.isEmpty()) {
+            for (++i;; ++i) {
+                if (i >= text.size()) {
+                    why = QStringLiteral("a quoted field never closed");
+                    return false;
+                }
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i];
+            }
+            if (i < text.size() && text[i] != ',' && text[i] != '\r') {
+                why = QStringLiteral("text after a closing quote");
+                return false;
+            }
+            continue;
+        }
+        const char c = text[i];
+        if (c == ',') {
+            record << QString::fromUtf8(field);
+            field.clear();
+            ++i;
+        } else if (c == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != '\n') {
+                why = QStringLiteral("a bare CR outside quotes");
+                return false;
+            }
+            record << QString::fromUtf8(field);
+            field.clear();
+            records << record;
+            record.clear();
+            i += 2;
+        } else if (c == '\n' || c == '"') {
+            why = c == '"' ? QStringLiteral("a quote inside an unquoted field") : QStringLiteral("a bare LF outside quotes");
+            return false;
+        } else {
+            field += c;
+            ++i;
+        }
+    }
+    if (!record.isEmpty() || !field.isEmpty()) {
+        why = QStringLiteral("the last record does not end with CR LF");
+        return false;
+    }
+    return true;
+}
+
+// A cell a spreadsheet would run: what the formula guard must never let out.
+bool RunsInASpreadsheet(const QString &cell)
+{
+    static const QString starts = QStringLiteral("=+@\t\r");
+    return !cell.isEmpty() && (starts.contains(cell.front()) || (cell.front() == QLatin1Char('-') && cell.size() > 1));
+}
+
+// The text, whole, in its cell: as typed, or behind the guard's apostrophe.
+bool HoldsWhole(const QString &cell, const QString &text)
+{
+    return cell == text || cell == QLatin1Char('\'') + text;
+}
+
+// The lines of an iCalendar text as strict calendar programs want them.
+QString CalendarLineProblem(const QByteArray &text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf("\r\n", start);
+        if (end < 0)
+            return QStringLiteral("the text does not end with CR LF");
+        const QByteArray line = text.mid(start, end - start);
+        if (line.size() > 75)
+            return QStringLiteral("a line of more than 75 octets");
+        for (const char c : line)
+            if ((uchar(c) < 0x20 && c != ' ') || c == 0x7F)
+                return QStringLiteral("a control character (or a bare CR or LF) in a line");
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)utf8.decode(line);
+        if (utf8.hasError())
+            return QStringLiteral("a fold inside a UTF-8 sequence");
+        start = end + 2;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CheckExports(QByteArrayView input)
+{
+    const QList<QByteArray> parts = input.toByteArray().split('\x01');
+    const auto text = [&parts](int i) { return QString::fromUtf8(parts.value(i)); };
+    // Ann's leave for a week from Monday 5 January 2026, her note on its
+    // first morning.
+    Planner planner;
+    planner.startDate = QStringLiteral("20260105");
+    planner.weekCount = 2;
+    planner.name1 = text(0);
+    QString name = text(2);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Ann");   // a line without a name is a group heading
+    planner.nameLines = {NameLine::make(text(1), name, text(3), QStringLiteral("1"))};
+    ResetLabelDescriptions(planner);
+    planner.colouredLabels[3] = text(5);
+    QByteArray morning(planner.columnCount(), CellCode::Empty);
+    for (int c = 0; c < 5; ++c)
+        morning[c] = 'B';
+    morning[5] = '3';
+    planner.gridDataRows = {morning, morning};
+    const QString note = text(4);
+    if (!note.isEmpty())
+        planner.notes = {Note{0, 0, note}};
+
+    QList<QStringList> records;
+    QString why;
+    const QByteArray csv = PlannerDaysCsv(planner);
+    if (!csv.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("the CSV has no byte-order mark");
+    if (!ParseCsv(csv.mid(3), records, why))
+        return QStringLiteral("the CSV does not parse: ") + why;
+    if (records.size() != 1 + planner.columnCount())
+        return QStringLiteral("the CSV has %1 records").arg(records.size());
+    for (const QStringList &record : records) {
+        if (record.size() != 9)
+            return QStringLiteral("a CSV record of %1 fields").arg(record.size());
+        for (const QString &cell : record)
+            if (RunsInASpreadsheet(cell))
+                return QStringLiteral("a CSV cell a spreadsheet would run");
+        if (&record != &records.front()
+            && (!HoldsWhole(record[1], text(1).trimmed()) || !HoldsWhole(record[2], name.trimmed())
+                || !HoldsWhole(record[3], text(3).trimmed())))
+            return QStringLiteral("a CSV cell does not give back the person's text");
+    }
+    if (!HoldsWhole(records[1][8], note))
+        return QStringLiteral("the CSV note cell does not give back the note");
+    if (!HoldsWhole(records[6][5], planner.colouredLabels[3]))
+        return QStringLiteral("the CSV label cell does not give back the label's description");
+
+    QString problem;
+    const QDateTime stamp(Today, QTime(9, 0), Qt::UTC);
+    const QByteArray calendar = PlannerCalendar(planner, QStringLiteral("team.yrw"), stamp, &problem);
+    if (calendar.isEmpty())
+        return QStringLiteral("no calendar: ") + problem;
+    if (const QString line = CalendarLineProblem(calendar); !line.isEmpty())
+        return QStringLiteral("the calendar: ") + line;
+    using Component = std::unique_ptr<icalcomponent, void (*)(icalcomponent *)>;
+    const Component root(icalparser_parse_string(calendar.constData()), icalcomponent_free);
+    if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+        return QStringLiteral("libical does not read the calendar");
+    if (icalcomponent_count_errors(root.get()) != 0)
+        return QStringLiteral("libical finds errors in the calendar");
+    if (icalcomponent_count_components(root.get(), ICAL_VEVENT_COMPONENT) < 1)
+        return QStringLiteral("the calendar lost the leave");
+    return {};
+}
+
 QString CheckDateText(QByteArrayView input)
 {
     const std::optional<QDate> date = ConvertToDate(QString::fromUtf8(input));
@@ -384,11 +560,12 @@ QString CheckDateText(QByteArrayView input)
 
 std::span<const FuzzCheck> FuzzChecks()
 {
-    static const std::array<FuzzCheck, 5> checks{{{"plannerfile", CheckPlannerFile},
+    static const std::array<FuzzCheck, 6> checks{{{"plannerfile", CheckPlannerFile},
                                                   {"settings", CheckSettingsFile},
                                                   {"json", CheckJsonImport},
                                                   {"holidays", CheckHolidayCalendar},
-                                                  {"datetext", CheckDateText}}};
+                                                  {"datetext", CheckDateText},
+                                                  {"exports", CheckExports}}};
     return checks;
 }
 

@@ -31,6 +31,13 @@ QString CheckSettingsFile(QByteArrayView input);
 QString CheckJsonImport(QByteArrayView input);
 // An iCalendar holiday calendar read and marked on a small planner.
 QString CheckHolidayCalendar(QByteArrayView input);
+// Planner texts (UTF-8 fields split by byte 01: title, group, name,
+// initials, a note, a label's description) exported: the CSV parses as RFC
+// 4180 has it, gives each text back whole (a formula only behind its
+// apostrophe), and the iCalendar has CR LF line ends only, lines of at most
+// 75 octets folded on whole letters, no control character, and libical
+// reads it without an error.
+QString CheckExports(QByteArrayView input);
 // A date as typed in the name-line window (UTF-8); a date it accepts reads
 // back from its stored form and from ISO form.
 QString CheckDateText(QByteArrayView input);

@@ -3,11 +3,11 @@
 #include "commandline.h"
 #include "calendarevents.h"
 #include "csvexport.h"
-#include "exportfile.h"
 #include "fileaccess.h"
 #include "holidaycalendar.h"
 #include "leavetotals.h"
 #include "messages.h"
+#include "outputfile.h"
 #include "plannerfile.h"
 #include "plannerhold.h"
 #include "plannervalidator.h"
@@ -44,7 +44,7 @@ private:
     int fail(int exitCode, const QString &title, const QString &text) { return FailWith(m_err, exitCode, title, text); }
     // Reads and checks a planner as opening it does; the exit code on failure.
     int readPlanner(const QString &path, Planner &planner);
-    int writeOutput(const QString &title, const QString &path, const QByteArray &content);
+    int writeOutput(const QString &title, const QString &path, const QByteArray &content, const QString &source);
 
     QDateTime m_now;
     std::FILE *m_out;
@@ -56,7 +56,8 @@ int CommandLine::readPlanner(const QString &path, Planner &planner)
     return ReadPlannerForCommand(path, m_now.date(), planner, m_err);
 }
 
-int CommandLine::writeOutput(const QString &title, const QString &path, const QByteArray &content)
+int CommandLine::writeOutput(const QString &title, const QString &path, const QByteArray &content,
+                             const QString &source)
 {
     if (path.isEmpty()) {
         if (std::fwrite(content.constData(), 1, size_t(content.size()), m_out) != size_t(content.size())
@@ -65,7 +66,7 @@ int CommandLine::writeOutput(const QString &title, const QString &path, const QB
         return ExitDone;
     }
     QString reason;
-    if (!WriteExportFile(path, content, &reason))
+    if (!WriteOutputFile(path, content, source, &reason))
         return fail(ExitCannotWrite, title, QStringLiteral("The file %1 could not be written: %2.").arg(path, reason));
     return ExitDone;
 }
@@ -77,7 +78,7 @@ int CommandLine::exportCsv(const QString &plannerPath, const QString &outputPath
     if (const int code = readPlanner(plannerPath, planner); code != ExitDone)
         return code;
     if (totalsYear.isNull())
-        return writeOutput(title, outputPath, PlannerDaysCsv(planner));
+        return writeOutput(title, outputPath, PlannerDaysCsv(planner), plannerPath);
 
     const QList<int> years = PlannerYears(planner);
     bool isNumber = false;
@@ -88,7 +89,7 @@ int CommandLine::exportCsv(const QString &plannerPath, const QString &outputPath
                         .arg(years.value(0))
                         .arg(years.value(years.size() - 1))
                         .arg(totalsYear));
-    return writeOutput(title, outputPath, LeaveTotalsCsv(CountLeave(planner, year)));
+    return writeOutput(title, outputPath, LeaveTotalsCsv(CountLeave(planner, year)), plannerPath);
 }
 
 int CommandLine::exportIcs(const QString &plannerPath, const QString &outputPath)
@@ -101,7 +102,7 @@ int CommandLine::exportIcs(const QString &plannerPath, const QString &outputPath
     const QByteArray text = PlannerCalendar(planner, QFileInfo(plannerPath).fileName(), m_now.toUTC(), &problem);
     if (text.isEmpty())
         return fail(ExitCannotWrite, title, QStringLiteral("The calendar could not be made: %1.").arg(problem));
-    return writeOutput(title, outputPath, text);
+    return writeOutput(title, outputPath, text, plannerPath);
 }
 
 int CommandLine::importHolidays(const QString &calendarPath, const QString &plannerPath)
@@ -154,7 +155,7 @@ int CommandLine::importHolidays(const QString &calendarPath, const QString &plan
                                                     "read; nothing was written. Run the import again.").arg(plannerPath));
     }
     QRandomGenerator random = QRandomGenerator::securelySeeded();
-    const WriteResult result = ReplaceFile(plannerPath, WritePlanner(planner, random));
+    const WriteResult result = hold.write(WritePlanner(planner, random));
     hold.release();
     if (result != WriteResult::Ok)
         return fail(ExitCannotWrite, title,

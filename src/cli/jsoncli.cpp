@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "fileaccess.h"
+#include "outputfile.h"
 #include "plannerhold.h"
 #include "plannerfile.h"
 #include "plannerjson.h"
@@ -26,13 +27,10 @@ bool saveFile(const QString &path, const QByteArray &content, QString &reason)
         reason = QStringLiteral("it is read-only (held by a program that has it open)");
         return false;
     }
-    switch (ReplaceFile(path, content)) {
-    case WriteResult::Ok: return true;
-    case WriteResult::OpenFailed: reason = QStringLiteral("the folder is missing or cannot be written to"); break;
-    case WriteResult::WriteFailed: reason = QStringLiteral("writing failed (the disk may be full)"); break;
-    case WriteResult::CloseFailed: reason = QStringLiteral("the new file could not be put in place"); break;
-    }
-    return false;
+    ReplaceOutcome outcome;
+    const WriteResult result = ReplaceFile(path, content, {}, &outcome);
+    reason = WriteFailureReason(result, outcome);
+    return result == WriteResult::Ok;
 }
 
 int exportJson(const QString &plannerPath, const QString &outputPath, const QDate &today, std::FILE *out,
@@ -50,7 +48,7 @@ int exportJson(const QString &plannerPath, const QString &outputPath, const QDat
         return ExitDone;
     }
     QString reason;
-    if (!saveFile(outputPath, json, reason))
+    if (!WriteOutputFile(outputPath, json, plannerPath, &reason))
         return FailWith(err, ExitCannotWrite, QStringLiteral("Export JSON"),
                     QStringLiteral("The JSON file %1 could not be written: %2.").arg(outputPath, reason));
     return ExitDone;

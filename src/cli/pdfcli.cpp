@@ -6,6 +6,7 @@
 #include "titlecaption.h"
 #include "fileaccess.h"
 #include "messages.h"
+#include "outputfile.h"
 #include "paintertarget.h"
 #include "plannerfile.h"
 #include "printsetup.h"
@@ -145,18 +146,11 @@ void applyOverrides(clsPrint &print, const Overrides &o, const Planner &planner,
     print.CalculateTotalPages();
 }
 
-int writeOutput(const QString &path, const QByteArray &pdf, const QString &title, std::FILE *err)
+int writeOutput(const QString &path, const QByteArray &pdf, const QString &source, const QString &title, std::FILE *err)
 {
     QString reason;
-    if (QFileInfo::exists(path) && ReadOnlyAttributeSet(path))
-        reason = QStringLiteral("it is read-only");
-    else
-        switch (ReplaceFile(path, pdf)) {
-        case WriteResult::Ok: return ExitDone;
-        case WriteResult::OpenFailed: reason = QStringLiteral("the folder is missing or cannot be written to"); break;
-        case WriteResult::WriteFailed: reason = QStringLiteral("writing failed (the disk may be full)"); break;
-        case WriteResult::CloseFailed: reason = QStringLiteral("the new file could not be put in place"); break;
-        }
+    if (WriteOutputFile(path, pdf, source, &reason))
+        return ExitDone;
     return FailWith(err, ExitCannotWrite, title, QStringLiteral("The PDF file %1 could not be written: %2.").arg(path, reason));
 }
 
@@ -214,7 +208,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
                                           : job.PrintPlanner(target, messenger, progress);
     if (result != clsPrint::Result::Printed || !target.finished())
         return FailWith(err, ExitCannotWrite, title, QStringLiteral("The PDF could not be made."));
-    return writeOutput(args.at(2), buffer.data(), title, err);
+    return writeOutput(args.at(2), buffer.data(), args.at(1), title, err);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "calendar.h"
 #include "commandline.h"
-#include "exportfile.h"
 #include "interaction.h"
+#include "outputfile.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -36,7 +36,7 @@ int exportPage(const QStringList &args, const QDateTime &now, std::FILE *err)
         return FailWith(err, ExitNoLine, title,
                         QStringLiteral("The chosen employee types and groups show no line, so nothing was written."));
     QString reason;
-    if (!WriteExportFile(args.at(2), WebPage(planner, calendar, options, now), &reason))
+    if (!WriteOutputFile(args.at(2), WebPage(planner, calendar, options, now), args.at(1), &reason))
         return FailWith(err, ExitCannotWrite, title,
                         QStringLiteral("The file %1 could not be written: %2.").arg(args.at(2), reason));
     return ExitDone;

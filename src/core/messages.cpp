@@ -175,6 +175,17 @@ const Entry Catalogue[] = {
     {105, "Save file", B::OK, I::Warning, true,
      "The planner file " ARG " is in use by another program, which holds it for writing, so this "
      "program cannot save it. Nothing has been written."},
+    // A shared folder: files others may move, replace or link.
+    {110, "Save file", B::OK, I::Warning, true,
+     "The planner file " PATH " cannot be saved: " ARG ". Nothing has been written and your changes are "
+     "kept. Use File, Save As to save them under a name of your choice."},
+    {111, "Read only", B::YesNo, I::Warning, true,
+     "Only " ARG ", who owns the planner file " PATH ", can clear its read-only mark, so this program "
+     "cannot take the planner over. Do you want to save a copy of the planner that you can hold and edit?"},
+    {112, "File backup", B::YesNo, I::Question, false,
+     "The quick backup of this planner copies it to " ARG ". That destination is stored in the planner "
+     "file, which everyone who shares the planner can change, and it has not been confirmed on this "
+     "computer. Do you want to back up the planner to " ARG "?"},
     // A write that cannot be done, with its cause (ARG: "the file F is read-only", …).
     {120, "File backup", B::OK, I::Warning, true,
      "The backup you requested could not be carried out: " ARG ". Select 'File', then 'Backup' from the "

@@ -1,8 +1,7 @@
 #include "systemprinter.h"
 
-#include "fileaccess.h"
+#include "outputfile.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinterInfo>
 
@@ -16,10 +15,7 @@ SystemPrinter::SystemPrinter(const QString &pdfFile) : m_pdfFile(pdfFile)
         m_standIn->setPageSize(QPageSize(QPageSize::A4));
         m_standIn->setCreator(QStringLiteral("Yearwall"));
         m_target = std::make_unique<PagedTarget>(*m_standIn);
-        m_target->setFinisher([this] {
-            return !(QFileInfo::exists(m_pdfFile) && ReadOnlyAttributeSet(m_pdfFile))
-                   && ReplaceFile(m_pdfFile, m_nowhere.data()) == WriteResult::Ok;
-        });
+        m_target->setFinisher([this] { return WriteOutputFile(m_pdfFile, m_nowhere.data()); });
         return;
     }
     QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "clsini.h"
 #include "fileaccess.h"
 #include "filepaths.h"
 #include "opening.h"
@@ -12,8 +13,11 @@
 #include "writeproblem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
 
 namespace yw {
 
@@ -89,7 +93,50 @@ QString restoreFailed()
     return QStringLiteral("The planner could not be restored. You may have an "
                           "incorrect file path or the selected drive may not be available.");
 }
+QString notAPlanner(const QString &path)
+{
+    return QStringLiteral("The file %1 is not a planner, and a backup replaces only an earlier backup of a "
+                          "planner. Please choose a different file name.").arg(path);
+}
 } // namespace BackupText
+
+namespace {
+
+// What the destination holds: nothing, or a planner (an earlier backup).
+bool NothingOrAPlanner(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;
+    QByteArray start;
+    return S_ISREG(info.st_mode) && ReadFileStart(path, PlannerHeader.size(), start) && HasPlannerHeader(start);
+}
+
+// The planner a confirmation belongs to: its real file.
+QString ConfirmationKey(const StorageSession &session)
+{
+    if (session.hold.isHolding())
+        return session.hold.realPath();
+    const QString path = session.context.state.currentFilePath;
+    const QString real = RealWritePath(path);
+    return real.isEmpty() ? path : real;
+}
+
+} // namespace
+
+bool QuickBackupConfirmed(StorageSession &session)
+{
+    Context &context = session.context;
+    const QString destination = context.planner.quickBackupFilePath.trimmed();
+    const QString key = ConfirmationKey(session);
+    clsINI ini(context.paths);
+    if (!destination.isEmpty() && ini.IniQuickBackupConfirmed(key) == destination)
+        return true;
+    if (context.showMessage(112, destination) != AnswerYes)
+        return false;
+    ini.setIniQuickBackupConfirmed(key, destination);
+    return true;
+}
 
 BackupResult BackupPlanner(StorageSession &session, const QString &destination, QString *keptRollback)
 {
@@ -99,6 +146,8 @@ BackupResult BackupPlanner(StorageSession &session, const QString &destination, 
     // A planner another program holds is never written.
     if (destination.trimmed().isEmpty() || HolderOf(destination, &session.hold).held)
         return BackupResult::Failed;
+    if (!NothingOrAPlanner(destination))
+        return BackupResult::NotAPlanner;
     return CopyPlannerFile(session, planner, destination, keptRollback) ? BackupResult::Done
                                                                         : BackupResult::Failed;
 }
@@ -124,8 +173,11 @@ bool ApplyQuickBackup(StorageSession &session, bool on, const QString &path)
     const QString wasPath = planner.quickBackupFilePath;
     planner.quickBackupOn = on;
     planner.quickBackupFilePath = trimmed;
-    if (SavePlannerFile(session, context.state.currentFilePath, false))
+    if (SavePlannerFile(session, context.state.currentFilePath, false)) {
+        if (on)
+            clsINI(context.paths).setIniQuickBackupConfirmed(ConfirmationKey(session), trimmed);
         return true;
+    }
     planner.quickBackupOn = wasOn;
     planner.quickBackupFilePath = wasPath;
     return false;
@@ -137,6 +189,8 @@ QuickBackupResult RunQuickBackup(StorageSession &session)
     const Planner &planner = context.planner;
     if (!planner.quickBackupOn)
         return QuickBackupResult::Off;
+    if (!QuickBackupConfirmed(session))
+        return QuickBackupResult::Declined;
     QString keptRollback;
     if (BackupPlanner(session, planner.quickBackupFilePath, &keptRollback) == BackupResult::Done)
         return QuickBackupResult::Done;

@@ -38,26 +38,38 @@ QString backupRefused(const QString &cause);
 QString sameRestore();
 QString restored();
 QString restoreFailed();
+// "The file PATH is not a planner: ..."
+QString notAPlanner(const QString &path);
 } // namespace BackupText
 
-enum class BackupResult { Done, SamePath, Failed };
+enum class BackupResult { Done, SamePath, NotAPlanner, Failed };
 
 // Copies the planner file to destination (CopyPlannerFile, which never leaves
-// the destination half-written). Refused: the planner itself, and a planner
-// another program holds. keptRollback as CopyPlannerFile gives it. After a
+// the destination half-written, nor writes through a link another user
+// made). Refused: the planner itself, a planner another program holds, and
+// anything at destination that is not a planner (a backup replaces only an
+// earlier backup). keptRollback as CopyPlannerFile gives it. After a
 // failure, WriteProblem (writeproblem.h) names the cause when one is seen.
 BackupResult BackupPlanner(StorageSession &session, const QString &destination, QString *keptRollback = nullptr);
 
-// "&Apply": the quick-backup setting stored in the planner and saved at once.
+// The quick-backup destination is stored in the planner file, which
+// everyone sharing it can change: it is used only once the user confirmed
+// it for this planner on this computer (remembered in the settings file).
+// True when confirmed before, or now (message 112); false when the user said No.
+bool QuickBackupConfirmed(StorageSession &session);
+
+// "&Apply": the quick-backup setting stored in the planner and saved at once,
+// and the destination confirmed on this computer (the user chose it).
 // A destination that is the planner itself, or that the planner file cannot
 // carry, is refused (false, with a message) and the setting stays as it was;
 // so does a failed save.
 bool ApplyQuickBackup(StorageSession &session, bool on, const QString &path);
 
-// The quick backup of the toolbar: copy to QuickBackupFilePath. False when
-// quick backup is off; on failure message 120 with the cause, or 7 when none
-// is seen (and 103 for a kept rollback).
-enum class QuickBackupResult { Off, Done, Failed };
+// The quick backup of the toolbar: copy to QuickBackupFilePath once it is
+// confirmed (Declined, nothing done, when the user does not confirm it). Off
+// when quick backup is off; on failure message 120 with the cause, or 7 when
+// none is seen (and 103 for a kept rollback).
+enum class QuickBackupResult { Off, Declined, Done, Failed };
 QuickBackupResult RunQuickBackup(StorageSession &session);
 
 enum class RestoreResult { Restored, SameFile, CopyFailed, ReadFailed };

@@ -1,5 +1,6 @@
 #include "clsini.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -295,6 +296,27 @@ void clsINI::setIniWebPageTypes(const QString &digits)
 {
     // Written as a space when empty, as the default file is.
     write(WebPage, QStringLiteral("Types"), digits.isEmpty() ? QStringLiteral(" ") : digits);
+}
+
+namespace {
+const QString QuickBackup = QStringLiteral("Quick Backup");
+
+// One key per planner file, whatever characters its path holds.
+QString PlannerKey(const QString &plannerPath)
+{
+    const QByteArray hash = QCryptographicHash::hash(plannerPath.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("Planner") + QString::fromLatin1(hash.left(8).toHex());
+}
+} // namespace
+
+QString clsINI::IniQuickBackupConfirmed(const QString &plannerPath) const
+{
+    return read(QuickBackup, PlannerKey(plannerPath)).trimmed();
+}
+
+void clsINI::setIniQuickBackupConfirmed(const QString &plannerPath, const QString &destination)
+{
+    write(QuickBackup, PlannerKey(plannerPath), destination);
 }
 
 QByteArray clsINI::DefaultContent()

@@ -80,6 +80,13 @@ public:
     QString IniWebPageTypes() const;      // employee type digits, empty for every line
     void setIniWebPageTypes(const QString &digits);
 
+    // [Quick Backup]: the quick-backup destination the user confirmed on this
+    // computer for each planner (the planner's real path, hashed, is the
+    // key): a destination stored in a shared planner is used only once the
+    // user has confirmed it here.
+    QString IniQuickBackupConfirmed(const QString &plannerPath) const;
+    void setIniQuickBackupConfirmed(const QString &plannerPath, const QString &destination);
+
     // Creates or replaces the file with the default content.
     void CreateINIFile();
     static QByteArray DefaultContent();

@@ -2,7 +2,7 @@
 
 #include "calendar.h"
 #include "fileaccess.h"
-#include "plannercopy.h"
+#include "backup.h"
 #include "plannerfile.h"
 #include "plannervalidator.h"
 #include "storagesession.h"
@@ -147,8 +147,8 @@ void MoveNotes(Context &context, Planner &planner, const WeekCalendar &oldCalend
 void BackUpFirst(StorageSession &session, const std::function<void()> &runBackupWindow)
 {
     Context &context = session.context;
-    if (context.planner.quickBackupOn
-        && CopyPlannerFile(session, context.state.currentFilePath, context.planner.quickBackupFilePath))
+    if (context.planner.quickBackupOn && QuickBackupConfirmed(session)
+        && BackupPlanner(session, context.planner.quickBackupFilePath) == BackupResult::Done)
         return;
     if (runBackupWindow)
         runBackupWindow();

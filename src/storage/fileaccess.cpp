@@ -1,7 +1,8 @@
 #include "fileaccess.h"
 
+#include "partialfiles.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
@@ -42,9 +43,9 @@ bool WriteAll(int fd, const QByteArray &content)
     return true;
 }
 
-void SyncFolder(const QByteArray &folder)
+void SyncFolder(int folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -53,44 +54,74 @@ void SyncFolder(const QByteArray &folder)
 
 } // namespace
 
-bool ReadWholeFile(const QString &path, qint64 maxSize, QByteArray &content)
+bool ReadFileStart(const QString &path, qint64 maxSize, QByteArray &content)
 {
     content.clear();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > maxSize)
+    const int fd = path.isEmpty() ? -1 : OpenRegularFile(path);
+    if (fd < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The size seen when opening, exactly; then whatever the file grew by
-    // meanwhile, through a small buffer, up to one byte past the bound.
-    content.resize(qMin(file.size(), maxSize + 1));
+    content.resize(qsizetype(maxSize));
     qsizetype have = 0;
+    bool failed = false;
     while (have < content.size()) {
-        const qint64 got = file.read(content.data() + have, content.size() - have);
+        const ssize_t got = ::read(fd, content.data() + have, size_t(content.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        failed = got < 0;
         if (got <= 0)
             break;
         have += got;
     }
-    content.resize(have);
-    char more[4096];
-    while (content.size() <= maxSize) {
-        const qint64 got = file.read(more, qMin<qint64>(sizeof more, maxSize + 1 - content.size()));
+    ::close(fd);
+    content.resize(failed ? 0 : have);
+    return !failed;
+}
+
+bool ReadWholeFile(const QString &path, qint64 maxSize, QByteArray &content)
+{
+    content.clear();
+    const int fd = path.isEmpty() ? -1 : OpenRegularFile(path);
+    struct stat info {};
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &info) != 0 || info.st_size > maxSize) {
+        ::close(fd);
+        return false;
+    }
+    // The size seen when opening, exactly; then whatever the file grew by
+    // meanwhile, in small steps, up to one byte past the bound.
+    content.resize(qsizetype(info.st_size));
+    qsizetype have = 0;
+    bool failed = false;
+    while (!failed) {
+        if (have == content.size()) {
+            if (content.size() > maxSize)
+                break;
+            content.resize(qMin<qint64>(content.size() + 4096, maxSize + 1));
+            if (have == content.size())
+                break;
+        }
+        const ssize_t got = ::read(fd, content.data() + have, size_t(content.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        failed = got < 0;
         if (got <= 0)
             break;
-        content.append(more, got);
+        have += got;
     }
-    if (file.error() != QFileDevice::NoError || content.size() > maxSize) {
+    ::close(fd);
+    content.resize(have);
+    if (failed || content.size() > maxSize) {
         content.clear();
         return false;
     }
     return true;
 }
 
-
-WriteResult ReplaceFile(const QString &path, const QByteArray &content)
+WriteResult ReplaceFile(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome)
 {
-    return FileSystem::current().replace(path, content);
+    return FileSystem::current().replace(path, content, check, outcome);
 }
 
 namespace {
@@ -112,7 +143,23 @@ FileSystem *FileSystem::install(FileSystem *replacement)
 
 int FileSystem::changeMode(const QByteArray &path, unsigned mode)
 {
-    return ::chmod(path.constData(), mode_t(mode));
+    // The file opened without following a link is the file changed; the
+    // descriptor carries no rights, so the change goes through its /proc name.
+    const int fd = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    int result = -1;
+    if (::fstat(fd, &info) != 0)
+        result = -1;
+    else if (!S_ISREG(info.st_mode))
+        errno = EINVAL;
+    else
+        result = ::chmod(("/proc/self/fd/" + QByteArray::number(fd)).constData(), mode_t(mode));
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return result;
 }
 
 bool FileSystem::copy(const QString &from, const QString &to)
@@ -130,23 +177,48 @@ bool FileSystem::folderWritable(const QString &folder)
     return ::access(Native(folder).constData(), W_OK | X_OK) == 0;
 }
 
-WriteResult FileSystem::replace(const QString &path, const QByteArray &content)
+int FileSystem::statAt(int folder, const char *name, struct stat *info)
 {
-    // A link is followed: the file it names is replaced, the link stays.
-    const QFileInfo info(path);
-    QString target = info.absoluteFilePath();
-    if (info.isSymLink())
-        target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-    const QByteArray targetName = Native(target);
-    const QByteArray folder = Native(QFileInfo(target).absolutePath());
-    QByteArray temporary = folder + "/." + Native(QFileInfo(target).fileName()) + ".XXXXXX";
+    return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);
+}
 
-    struct stat old {};
-    const bool replacing = ::stat(targetName.constData(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return WriteResult::OpenFailed;
+WriteResult FileSystem::replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                                ReplaceOutcome *outcome)
+{
+    ReplaceOutcome ignored;
+    ReplaceOutcome &out = outcome ? *outcome : ignored;
+    out = {};
+    WritePlace place;
+    switch (FindWritePlace(path, place, &out.reason)) {
+    case PlaceResult::Found: break;
+    case PlaceResult::Refused: return WriteResult::Refused;
+    case PlaceResult::Missing: out.reason.clear(); return WriteResult::OpenFailed;
+    }
+    const int folder = place.folder();
+    const QByteArray &name = place.name();
+    if (place.exists() && !S_ISREG(place.info().st_mode)) {
+        out.reason = S_ISDIR(place.info().st_mode) ? QStringLiteral("it is a folder")
+                                                   : QStringLiteral("it is not a regular file (a pipe, device or socket)");
+        return WriteResult::Refused;
+    }
+    // The file held is the file replaced: checked now, and again just
+    // before the rename, when the new file is whole.
+    const auto stillTheSame = [&] {
+        return !check.onlyIfSame || (place.refresh() ? place.identity() == check.expected : !check.expected.valid);
+    };
+    if (!stillTheSame())
+        return WriteResult::NotTheSameFile;
+    const bool replacing = place.exists();
+    const struct stat old = place.info();
 
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = PartialFileName(name);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return WriteResult::OpenFailed;
     const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
@@ -157,17 +229,43 @@ WriteResult FileSystem::replace(const QString &path, const QByteArray &content)
         (void)!::fchown(fd, uid_t(-1), old.st_gid);
     ::fchmod(fd, mode);
 
-    if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
+    struct stat written {};
+    if (!WriteAll(fd, content) || ::fsync(fd) != 0 || ::fstat(fd, &written) != 0) {
         ::close(fd);
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
         return WriteResult::WriteFailed;
     }
-    if (::close(fd) != 0 || ::rename(temporary.constData(), targetName.constData()) != 0) {
-        ::unlink(temporary.constData());
+    if (::close(fd) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return WriteResult::CloseFailed;
+    }
+    if (!stillTheSame()) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return WriteResult::NotTheSameFile;
+    }
+    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
         return WriteResult::CloseFailed;
     }
     SyncFolder(folder);
+    out.written = FileIdentity::of(written);
     return WriteResult::Ok;
+}
+
+QString WriteFailureReason(WriteResult result, const ReplaceOutcome &outcome)
+{
+    if (!outcome.reason.isEmpty())
+        return outcome.reason;
+    switch (result) {
+    case WriteResult::Ok: return {};
+    case WriteResult::OpenFailed: return QStringLiteral("the folder is missing or cannot be written to");
+    case WriteResult::WriteFailed: return QStringLiteral("writing failed (the disk may be full)");
+    case WriteResult::CloseFailed: return QStringLiteral("the new file could not be put in place");
+    case WriteResult::Refused: return QStringLiteral("it is not a file this program writes to");
+    case WriteResult::NotTheSameFile:
+        return QStringLiteral("it is no longer the file this program opened (it was moved, replaced or linked)");
+    }
+    return QStringLiteral("writing failed");
 }
 
 bool ReadOnlyAttributeSet(const QString &path)
@@ -183,7 +281,7 @@ int SetReadOnly(const QString &path)
     const QByteArray name = Native(path);
     constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
     const int taken = int(info.st_mode & writeBits);
     if (taken != 0)
@@ -203,7 +301,7 @@ void RestoreWriteBits(const QString &path, int bits)
     struct stat info {};
     // Whatever has taken a planner's name since (a folder, a device) is not
     // the file whose bits were taken.
-    if (bits <= 0 || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (bits <= 0 || ::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     FileSystem::current().changeMode(name, (info.st_mode & 07777) | (mode_t(bits) & (S_IWUSR | S_IWGRP | S_IWOTH)));
 }

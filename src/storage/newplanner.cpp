@@ -4,7 +4,6 @@
 #include "clsini.h"
 #include "fileaccess.h"
 #include "filepaths.h"
-#include "plannercopy.h"
 #include "plannerfile.h"
 #include "plannervalidator.h"
 #include "saving.h"
@@ -65,12 +64,12 @@ void MovePlannerFile(StorageSession &session, const QString &p)
         ShowMoveFailure(context, p, &session.hold);
         return;
     }
-    QString keptRollback;
-    if (!CopyPlannerFile(session, q, p, &keptRollback) || !destination.keep()) {
+    // The destination is replaced in one step (a failure leaves it whole),
+    // and only while it is the file just claimed.
+    QByteArray content;
+    if (!ReadWholeFile(q, MaxPlannerFileSize, content) || destination.write(content) != WriteResult::Ok) {
         destination.release();
         ShowMoveFailure(context, p, &session.hold);
-        if (!keptRollback.isEmpty())
-            context.showMessage(103, keptRollback);
         return;
     }
     // The hold moves with the planner: the old file is let go, then deleted.
@@ -147,7 +146,7 @@ bool WriteNewPlannerFile(StorageSession &session, Planner &fresh, const QString 
             return false;
         }
         PlannerHold &hold = alreadyHeld ? session.hold : destination;
-        if (ReplaceFile(path, content) != WriteResult::Ok || !hold.keep()) {
+        if (hold.write(content) != WriteResult::Ok) {
             destination.release();
             context.showMessage(122, WriteFailure(path, &session.hold));
             return false;

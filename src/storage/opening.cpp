@@ -8,24 +8,21 @@
 #include "storagesession.h"
 #include "tempcopy.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace yw {
 
 namespace {
 
-// The first bytes of a regular file; false when it cannot be opened or holds nothing.
+// The first line of a regular file, read without ever waiting on a pipe or
+// device; false when it cannot be read or holds nothing.
 bool ReadFirstLine(const QString &path, QByteArray &line)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!ReadFileStart(path, 256, line) || line.isEmpty())
         return false;
-    line = file.read(256);
     const qsizetype end = line.indexOf('\n');
     if (end >= 0)
         line.truncate(end);
-    return !line.isEmpty() || file.size() > 0;
+    return true;
 }
 
 bool ReadPlannerContent(const QString &path, QByteArray &content)

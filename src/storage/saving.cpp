@@ -109,8 +109,11 @@ bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSa
     if (!temporary && !session.hold.holds(path))
         return Fails(session, path, QStringLiteral("Planner save error."), 105);
 
+    // The held planner is replaced only while its file is the one held, and
+    // is held again after: its attribute, or at least the lock file.
     const QByteArray content = WritePlanner(context.planner, session.random);
-    switch (ReplaceFile(path, content)) {
+    ReplaceOutcome outcome;
+    switch (temporary ? ReplaceFile(path, content, {}, &outcome) : session.hold.write(content, &outcome)) {
     case WriteResult::Ok:
         break;
     case WriteResult::WriteFailed:
@@ -118,10 +121,12 @@ bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSa
     case WriteResult::OpenFailed:
     case WriteResult::CloseFailed:
         return Fails(session, path, QStringLiteral("Planner save error."), 29);
+    case WriteResult::Refused:
+    case WriteResult::NotTheSameFile:
+        ShowStatus(session, QStringLiteral("Planner save error."));
+        context.showMessage(110, WriteFailureReason(WriteResult::NotTheSameFile, outcome));
+        return false;
     }
-    // The rewritten file is held again: its attribute, or at least the lock file.
-    if (!temporary && !session.hold.keep())
-        return Fails(session, path, QStringLiteral("Planner save error."), 29);
 
     if (!temporary)
         RefreshTempCopy(context.paths, content);

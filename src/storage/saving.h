@@ -14,10 +14,13 @@ class StorageSession;
 // hold kept (not for the temporary file), temporary copy refreshed, Changed
 // cleared, recent list updated, "Planner saved." (or "Planner AutoSaved.").
 // Refused before anything is written: a value the layout cannot carry
-// (message 104), a path this program does not hold (message 105). A file
-// that cannot be created or put in place, or held again: "Planner save
-// error." and message 29; a failed write: "Planner save error" and message
-// 32. On failure the old file stays whole and held, and Changed keeps its value.
+// (message 104), a path this program does not hold (message 105), and a
+// held planner whose file is no longer the one held (moved, replaced or
+// turned into a link by someone else; checked just before the new file is
+// put in place: message 110, "Planner save error."). A file that cannot be
+// created or put in place, or held again: "Planner save error." and message
+// 29; a failed write: "Planner save error" and message 32. On failure the
+// old file stays whole and held, and Changed keeps its value.
 bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSave);
 
 // 0 nothing to save, 6 save (asked, or AutoSave mode 1 with a named

@@ -173,7 +173,8 @@ TEST_F(ExchangeCommand, AHeldPlannerOrABadCalendarIsRefusedAndLeftAsItWas)
     ASSERT_TRUE(QFile::setPermissions(planner, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const Outcome held({QStringLiteral("--import-holidays"), Holidays, planner});
     EXPECT_EQ(held.exitCode, 7);
-    EXPECT_TRUE(held.err.contains("in use by another program"));
+    // Read-only with no lock file: not "in use by another program", but what it is.
+    EXPECT_TRUE(held.err.contains("marked read-only, though no program holds it")) << held.err.toStdString();
     ASSERT_TRUE(QFile::setPermissions(planner, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     QFile lock(path(".~lock.team.yrw#"));

@@ -157,6 +157,82 @@ TEST(CalendarText, LibicalReadsBackAValidCalendarOfAllDayEvents)
     EXPECT_TRUE(text.contains("X-WR-CALNAME:Sales office"));
 }
 
+// What strict calendar programs ask of the text: what is wrong, or nothing.
+std::string LineProblem(const QByteArray &text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf("\r\n", start);
+        if (end < 0)
+            return "the text does not end with CR LF";
+        const QByteArray line = text.mid(start, end - start);
+        if (line.size() > 75)
+            return "a line of more than 75 octets: " + line.toStdString();
+        for (const char c : line)
+            if ((uchar(c) < 0x20 && c != ' ') || c == 0x7F)
+                return "a control character in: " + line.toStdString();
+        if (start > 0 && line.startsWith(' ') && line.size() > 1 && (uchar(line[1]) & 0xC0) == 0x80)
+            return "a fold inside a UTF-8 sequence before: " + line.toStdString();
+        if (!line.isEmpty() && (uchar(line.back()) & 0x80) && QString::fromUtf8(line).contains(QChar::ReplacementCharacter))
+            return "a UTF-8 sequence cut at the end of: " + line.toStdString();
+        start = end + 2;
+    }
+    return {};
+}
+
+struct FoldCase {
+    const char *label;
+    QString note;   // on Ann's first morning
+    QString read;   // the description libical reads back
+};
+
+void PrintTo(const FoldCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class CalendarFolding : public ::testing::TestWithParam<FoldCase> {};
+
+// Each note at every length around the fold, so that each kind of octet
+// (one of a multi-octet letter, the end of a line) meets the 75th octet.
+TEST_P(CalendarFolding, LinesEndInCrLfFoldOnWholeLettersAndCarryNoControlCharacter)
+{
+    for (int pad = 0; pad < 8; ++pad) {
+        PlannerBuilder b = Team();
+        b.planner.name1 = QStringLiteral("Sales \u201Coffice\u201D\u0001") + QString(70, QChar(0x00E9));
+        b.days(1, QDate(2026, 1, 5), QDate(2026, 1, 5), 'B');
+        b.note(2, QDate(2026, 1, 5), QString(pad, QLatin1Char('x')) + GetParam().note);
+        QString problem;
+        const QByteArray text = PlannerCalendar(b.planner, QStringLiteral("team.yrw"), Stamp, &problem);
+        ASSERT_FALSE(text.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(LineProblem(text), std::string()) << "padding " << pad;
+        EXPECT_FALSE(text.contains("\r\r")) << "padding " << pad;
+
+        Parsed parsed;
+        parsed.root.reset(icalparser_parse_string(text.constData()));
+        ASSERT_TRUE(parsed.root);
+        EXPECT_EQ(icalcomponent_count_errors(parsed.root.get()), 0);
+        icalcomponent *event = icalcomponent_get_first_component(parsed.root.get(), ICAL_VEVENT_COMPONENT);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(QString::fromUtf8(icalcomponent_get_description(event)),
+                  QString(pad, QLatin1Char('x')) + GetParam().read) << "padding " << pad;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, CalendarFolding,
+    ::testing::Values(
+        // The note that made libical fold between a line's CR and its LF.
+        FoldCase{"CurlyQuoteAnd70Letters", QStringLiteral("\u201C") + QString(70, QLatin1Char('W')),
+                 QStringLiteral("\u201C") + QString(70, QLatin1Char('W'))},
+        FoldCase{"LineBreaksOfEveryKind", QString(66, QLatin1Char('a')) + QStringLiteral("\rb\nc\r\nd"),
+                 QString(66, QLatin1Char('a')) + QStringLiteral("\nb\nc\nd")},
+        FoldCase{"ControlCharacters", QString(60, QLatin1Char('a')) + QStringLiteral("\u0000b\u0007c\td\u007Fe\u0085f"),
+                 QString(60, QLatin1Char('a')) + QStringLiteral("bc def")},
+        FoldCase{"FourOctetLetters", QString(30, QChar(0x20AC)) + QStringLiteral("\U0001F600\U0001F600\U0001F600"),
+                 QString(30, QChar(0x20AC)) + QStringLiteral("\U0001F600\U0001F600\U0001F600")}),
+    [](const ::testing::TestParamInfo<FoldCase> &info) { return std::string(info.param.label); });
+
 TEST(CalendarText, APlannerWithNothingOnItGivesACalendarWithoutEvents)
 {
     QString problem;

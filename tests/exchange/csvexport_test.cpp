@@ -1,6 +1,6 @@
 #include "csvexport.h"
 #include "exchangefixture.h"
-#include "exportfile.h"
+#include "outputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Formula", QStringLiteral("=HYPERLINK(\"x\")"), "\"'=HYPERLINK(\"\"x\"\")\""},
                       FieldCase{"MinusFormula", QStringLiteral("-1+2"), "'-1+2"},
                       FieldCase{"NotAvailableCode", QStringLiteral("-"), "-"},
+                      FieldCase{"TabFormula", QStringLiteral("\t=1+2"), "'\t=1+2"},
+                      FieldCase{"CarriageReturnFormula", QStringLiteral("\r=1+2"), "\"'\r=1+2\""},
+                      FieldCase{"BareCarriageReturn", QStringLiteral("one\rtwo"), "\"one\rtwo\""},
+                      FieldCase{"BareLineFeed", QStringLiteral("one\ntwo"), "\"one\ntwo\""},
                       FieldCase{"Empty", QString(), ""}),
     [](const ::testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.label); });
 
@@ -107,6 +111,21 @@ TEST(CsvExport, OneRowPerPersonAndDayReadsBackFieldForField)
     EXPECT_EQ(rows[12], (QStringList{"2026-01-06", "Sales", "Bob Jones", "BJ", "", "", "", "", "Home"}));
 }
 
+TEST(CsvExport, NotesWithAnyLineBreakStayInsideTheirCell)
+{
+    PlannerBuilder b = Office();
+    const QString notes[] = {QStringLiteral("one\rtwo"), QStringLiteral("\rthree\nfour\r\n"), QStringLiteral("\t=cmd|' /C calc'!A0")};
+    for (int day = 0; day < 3; ++day)
+        b.note(4, QDate(2026, 1, 12 + day), notes[day]);
+    const QList<QStringList> rows = ParseCsv(PlannerDaysCsv(b.planner));
+    ASSERT_EQ(rows.size(), 1 + 2 * 10) << "a line break never ends a row";
+    for (int day = 0; day < 3; ++day) {
+        ASSERT_EQ(rows[16 + day].size(), 9);
+        const QString expected = day == 0 ? notes[day] : QLatin1Char('\'') + notes[day];
+        EXPECT_EQ(rows[16 + day][8], expected) << day;
+    }
+}
+
 TEST(CsvExport, TheTotalsTableHasItsHeadersThenOneRowPerPerson)
 {
     const QList<QStringList> rows = ParseCsv(LeaveTotalsCsv(CountLeave(Office().planner, 2026)));
@@ -122,7 +141,7 @@ TEST(CsvExport, OpensCleanlyInLibreOfficeCalc)
     QTemporaryDir dir;
     const QString csvPath = dir.filePath(QStringLiteral("team.csv"));
     QString reason;
-    ASSERT_TRUE(WriteExportFile(csvPath, PlannerDaysCsv(Office().planner), &reason)) << reason.toStdString();
+    ASSERT_TRUE(WriteOutputFile(csvPath, PlannerDaysCsv(Office().planner), {}, &reason)) << reason.toStdString();
     // Calc reads the file as CSV (comma, UTF-8) and writes it back out; the
     // accents and the quoted name must come through unchanged.
     QProcess calc;
@@ -137,35 +156,6 @@ TEST(CsvExport, OpensCleanlyInLibreOfficeCalc)
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows[2].value(2), QStringLiteral("Brontë, \"Zoë\""));
     EXPECT_EQ(rows[2].value(5), QStringLiteral("Holiday approved"));
-}
-
-TEST(ExportFile, ReplacesAtOnceAndRefusesWhatItMustNotTouch)
-{
-    QTemporaryDir dir;
-    QString reason;
-    const QString path = dir.filePath(QStringLiteral("out.csv"));
-    ASSERT_TRUE(WriteExportFile(path, "old", &reason));
-    ASSERT_TRUE(WriteExportFile(path, "new", &reason));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "new");
-
-    EXPECT_FALSE(WriteExportFile(dir.filePath(QStringLiteral("missing/out.csv")), "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("cannot be written")));
-    EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("missing")));
-
-    const QString planner = dir.filePath(QStringLiteral("team.yrw"));
-    QFile plannerFile(planner);
-    ASSERT_TRUE(plannerFile.open(QIODevice::WriteOnly));
-    plannerFile.write("Yearwall v2.0\r\n");
-    plannerFile.close();
-    EXPECT_FALSE(WriteExportFile(planner, "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("planner file")));
-
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    EXPECT_FALSE(WriteExportFile(path, "x", &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("read-only")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
 }
 
 } // namespace

@@ -122,12 +122,13 @@ TEST_F(BackupTest, TheQuickBackupCopiesOrSaysWhyNot)
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Off);
     p().planner.quickBackupOn = true;
     p().planner.quickBackupFilePath = dir(QStringLiteral("quick.yrw"));
+    p().messenger.answers = {AnswerYes, AnswerYes};   // each destination confirmed (message 112)
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Done);
     EXPECT_EQ(ReadBytes(dir(QStringLiteral("quick.yrw"))), ReadBytes(path));
     p().planner.quickBackupFilePath = dir(QStringLiteral("nowhere/quick.yrw"));
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Failed);
-    ASSERT_EQ(p().messenger.numbers(), QList<int>{120});
-    EXPECT_EQ(p().messenger.shown[0].text,
+    ASSERT_EQ(p().messenger.numbers(), (QList<int>{112, 112, 120}));
+    EXPECT_EQ(p().messenger.shown[2].text,
               QStringLiteral("The backup you requested could not be carried out: the folder ") + dir(QStringLiteral("nowhere"))
                   + QStringLiteral(" does not exist. Select 'File', then 'Backup' from the menu bar to change backup options."));
 }
@@ -147,11 +148,12 @@ TEST_F(BackupTest, AQuickBackupOntoAReadOnlyOrHeldFileSaysWhich)
     for (const auto &[target, cause] : cases) {
         const QByteArray before = ReadBytes(target);
         p().messenger.shown.clear();
+        p().messenger.answers = {AnswerYes};   // the destination confirmed (message 112)
         p().planner.quickBackupFilePath = target;
         EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Failed);
-        ASSERT_EQ(p().messenger.numbers(), QList<int>{120});
-        EXPECT_TRUE(p().messenger.shown[0].text.contains(QStringLiteral(": the file ") + target + cause + QLatin1Char('.')))
-            << p().messenger.shown[0].text.toStdString();
+        ASSERT_EQ(p().messenger.numbers(), (QList<int>{112, 120}));
+        EXPECT_TRUE(p().messenger.shown[1].text.contains(QStringLiteral(": the file ") + target + cause + QLatin1Char('.')))
+            << p().messenger.shown[1].text.toStdString();
         EXPECT_EQ(ReadBytes(target), before);
     }
     other.session.hold.release();

@@ -301,11 +301,12 @@ TEST_F(DateRangeTest, TheQuestionsOnTheWayShowTheNormalPointer)
 class TempCopyCutShort : public FileSystem {
 public:
     TempCopyCutShort(QString temp, int times) : m_temp(std::move(temp)), m_times(times) {}
-    WriteResult replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
     {
         if (path == m_temp && m_times-- > 0)
-            return FileSystem::replace(path, content.left(content.size() - 20));
-        return FileSystem::replace(path, content);
+            return FileSystem::replace(path, content.left(content.size() - 20), check, outcome);
+        return FileSystem::replace(path, content, check, outcome);
     }
 
 private:
@@ -332,8 +333,9 @@ TEST_P(DateRangeReadBack, FailingAsksAndOnlyAReadThatWorkedChangesThePlanner)
     EXPECT_EQ(ApplyDateRange(p().session, request(0, 8)), GetParam().result);
     EXPECT_EQ(p().messenger.numbers(), QList<int>(GetParam().answers.size(), 9));
     EXPECT_EQ(p().messenger.shown.first().text.contains(path), true);
-    if (GetParam().result != DateRangeResult::Applied)
+    if (GetParam().result != DateRangeResult::Applied) {
         EXPECT_EQ(p().planner, before);
+    }
     EXPECT_TRUE(p().session.hold.holds(path));
     EXPECT_EQ(p().state.currentFilePath, path);
 }

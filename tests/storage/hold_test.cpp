@@ -120,20 +120,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, HoldWithoutAttribute,
 
 TEST_F(HoldTest, AStaleLockOfThisHostIsRemovedButAnotherHostsLockHolds)
 {
-    const auto writeLock = [this](const QString &host, qint64 pid) {
-        WriteBytes(LockFilePath(path), "user=bob\nhost=" + host.toUtf8() + "\npid=" + QByteArray::number(pid)
-                                           + "\nsince=2024-03-13T08:30:00.000Z\n");
-    };
-    writeLock(ThisHost(), DeadPid());
+    // A lock of this kernel and PID namespace, as this program writes one, of a process gone.
+    QByteArray dead = LockContent();
+    dead.replace("pid=" + QByteArray::number(qint64(::getpid())), "pid=" + QByteArray::number(DeadPid()));
+    WriteBytes(LockFilePath(path), "user=bob\n" + dead);
     openIn(p(), path);
     EXPECT_TRUE(p().state.updateable);
     EXPECT_EQ(LiveLockOwner(path)->pid, qint64(::getpid()));
     ReleasePlannerFile(p().session);
 
-    writeLock(QStringLiteral("far-away-host"), DeadPid());   // cannot be checked from here: live
+    // Cannot be checked from here, and says nothing of a heartbeat: live.
+    WriteBytes(LockFilePath(path), "user=bob\nhost=far-away-host\npid=" + QByteArray::number(DeadPid())
+                                       + "\nsince=2024-03-13T08:30:00.000Z\n");
     openIn(p(), path);
     EXPECT_FALSE(p().state.updateable);
-    EXPECT_EQ(ReadOnlyStatus(p().session), QStringLiteral("Read only: in use by bob on far-away-host"));
+    EXPECT_EQ(ReadOnlyStatus(p().session),
+              QStringLiteral("Read only: in use by bob on far-away-host, as its lock file .~lock.team.yrw# says; "
+                             "this computer cannot tell whether that program still runs"));
     EXPECT_FALSE(ReadOnlyAttributeSet(path));
 }
 

@@ -4,6 +4,7 @@
 #include "opening.h"
 #include "plannerfile.h"
 #include "saving.h"
+#include "sharing.h"
 #include "storagetestfixture.h"
 
 #include <QDir>
@@ -30,16 +31,52 @@ protected:
         p().state.currentFilePath = path;
     }
 
-    // The saving program: the two versions one after the other until it is
-    // killed; it tells on `saved` when it begins and after every save.
+    // The saving program: it holds the planner, taking it over from the one
+    // killed before it, then saves the two versions one after the other until
+    // it is killed; it tells on `saved` when it begins and after every save.
     [[noreturn]] void saveForEver(int saved)
     {
+        ClaimPlannerFile(p().session, path);
+        if (!p().state.updateable)
+            _exit(4);
         for (int i = 0;; ++i) {
             (void)!::write(saved, "s", 1);
             p().planner = i % 2 ? first : second;
             if (!SavePlannerFile(p().session, path, false))
                 _exit(3);
         }
+    }
+
+    // The longer of a saver's first two saves, in microseconds, measured in
+    // a saver that then lets the planner go (it holds version B).
+    qint64 timeOfSaverSaves()
+    {
+        int report[2];
+        if (::pipe(report) != 0)
+            return 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            ClaimPlannerFile(p().session, path);
+            qint64 longest = 0;
+            for (const Planner *version : {&second, &first}) {
+                QElapsedTimer clock;
+                clock.start();
+                p().planner = *version;
+                if (!SavePlannerFile(p().session, path, false))
+                    _exit(3);
+                longest = qMax(longest, clock.nsecsElapsed() / 1000);
+            }
+            ReleasePlannerFile(p().session);
+            (void)!::write(report[1], &longest, sizeof longest);
+            _exit(0);
+        }
+        ::close(report[1]);
+        qint64 longest = 0;
+        if (::read(report[0], &longest, sizeof longest) != sizeof longest)
+            longest = 0;
+        ::close(report[0]);
+        ::waitpid(child, nullptr, 0);
+        return longest;
     }
 
     // 'B' or 'C' for the planner a file holds whole, 0 for anything else.
@@ -78,14 +115,12 @@ protected:
 
 TEST_F(KilledSaveTest, EveryFileHoldsOneWholeVersionWheneverTheSaverIsKilled)
 {
-    // How long one save takes here sets the range of the kill moments.
+    // Each saver is a program of its own, forked from this one; how long its
+    // saves take sets the range of the kill moments (a forked program pays
+    // for the memory it writes to, so it is slower than this one).
+    ReleasePlannerFile(p().session);
+    const qint64 saveUs = qMax<qint64>(timeOfSaverSaves(), 200);
     QElapsedTimer clock;
-    clock.start();
-    p().planner = second;
-    ASSERT_TRUE(SavePlannerFile(p().session, path, false));
-    const qint64 saveUs = qMax<qint64>(clock.nsecsElapsed() / 1000, 200);
-    p().planner = first;
-    ASSERT_TRUE(SavePlannerFile(p().session, path, false));
 
     std::mt19937 random(17);
     // Each kill comes inside the first or the second save, anywhere in it.
@@ -96,13 +131,16 @@ TEST_F(KilledSaveTest, EveryFileHoldsOneWholeVersionWheneverTheSaverIsKilled)
     int leftovers = 0;
     int kills = 0;
     clock.restart();
-    for (; kills < 200 && clock.elapsed() < 15000; ++kills) {
+    // Fifteen seconds, longer on a loaded machine until it made twenty kills.
+    const auto goOn = [&] { return clock.elapsed() < 15000 || (kills < 20 && clock.elapsed() < 60000); };
+    for (; kills < 200 && goOn(); ++kills) {
         int saved[2];
         ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
             saveForEver(saved[1]);
+        ::close(saved[1]);   // a saver that stops by itself ends the reads below
         char signal = 0;
         for (int wait = savesBefore(random); wait > 0; --wait)
             EXPECT_EQ(::read(saved[0], &signal, 1), 1);
@@ -111,7 +149,6 @@ TEST_F(KilledSaveTest, EveryFileHoldsOneWholeVersionWheneverTheSaverIsKilled)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ::close(saved[0]);
-        ::close(saved[1]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped by itself: " << status;
 
         const char planner = versionIn(path);
@@ -138,7 +175,8 @@ TEST_F(KilledSaveTest, EveryFileHoldsOneWholeVersionWheneverTheSaverIsKilled)
                 "%d half-written leftovers\n",
                 kills, qint64(clock.elapsed()), saveUs, scratch->mounted() ? ", in memory" : ", on disk", planners['B'], planners['C'], copies['B'], copies['C'],
                 leftovers);
-    // Still this program's planner, and it saves.
+    // The last saver's planner is taken over, and it saves.
+    ClaimPlannerFile(p().session, path);
     EXPECT_TRUE(p().session.hold.holds(path));
     EXPECT_TRUE(SavePlannerFile(p().session, path, false));
 }

@@ -124,12 +124,13 @@ public:
     explicit FullFromStep(int step) : m_step(step) {}
     QStringList written;   // every file a write was asked for, in order
 
-    WriteResult replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
     {
         written << QFileInfo(path).fileName();
         if (full())
             return WriteResult::WriteFailed;
-        return FileSystem::replace(path, content);
+        return FileSystem::replace(path, content, check, outcome);
     }
     bool copy(const QString &from, const QString &to) override
     {
@@ -223,6 +224,9 @@ struct LostFolderCase {
     // Spoils the planner's folder after it was opened; false when this user cannot.
     // mounts receives any folder it mounted over.
     bool (*spoil)(const QString &folder, const QString &planner, QStringList &mounts);
+    // 29 when nothing can be written there; 110 when the planner's file is
+    // no longer the one held.
+    int message = 29;
 };
 
 void PrintTo(const LostFolderCase &c, std::ostream *os)
@@ -270,11 +274,12 @@ TEST_P(LostFolderTest, TheSaveIsRefusedClearlyAndNothingIsLost)
     const bool wasFolder = QFileInfo(where).isDir();
     const QFile::Permissions permissions = QFileInfo(where).permissions();
 
+    const int message = GetParam().message;
     EXPECT_FALSE(SavePlannerFile(p().session, where, false));
-    expectMessage(29, where);
+    expectMessage(message, where);
     EXPECT_EQ(statuses.last(), QStringLiteral("Planner save error."));
     EXPECT_FALSE(FileSave(p().session)) << "File Save says the same";
-    EXPECT_EQ(p().messenger.numbers(), (QList<int>{29, 29}));
+    EXPECT_EQ(p().messenger.numbers(), (QList<int>{message, message}));
     // What was there is left alone: no file made, no mode changed.
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), inside);
     EXPECT_EQ(QFileInfo::exists(where), existed);
@@ -292,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlannerFolders, LostFolderTest,
     ::testing::Values(LostFolderCase{"UnwritableFolder", MakeUnwritable},
                       LostFolderCase{"FolderRemoved", RemoveFolder},
-                      LostFolderCase{"PlannerReplacedByAFolder", ReplaceByFolder}),
+                      LostFolderCase{"PlannerReplacedByAFolder", ReplaceByFolder, 110}),
     [](const ::testing::TestParamInfo<LostFolderCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "calendarevents.h"
 #include "csvexport.h"
-#include "exportfile.h"
 #include "fileaccess.h"
 #include "frmleavetotals.h"
 #include "holidaycalendar.h"
+#include "outputfile.h"
 #include "saving.h"
 #include "storagesession.h"
 #include "windowhelp.h"
@@ -91,7 +91,7 @@ void ExchangeCommands::saveExport(const QString &title, const QString &path, con
     bool written = false;
     {
         BusyPointer busy;
-        written = WriteExportFile(path, content, &reason);
+        written = WriteOutputFile(path, content, m_context.state.currentFilePath, &reason);
     }
     if (written)
         tell(title, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path)), false);

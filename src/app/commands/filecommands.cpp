@@ -257,6 +257,9 @@ void FileCommands::ShowBackupWindow(QChar mode)
             case BackupResult::SamePath:
                 ShowBox(c.messenger, backupTitle, BackupText::samePath());
                 return false;
+            case BackupResult::NotAPlanner:
+                ShowBox(c.messenger, backupTitle, BackupText::notAPlanner(path));
+                return false;
             case BackupResult::Failed: {
                 const QString cause = WriteProblem(path, &session.hold);
                 ShowBox(c.messenger, backupTitle,
@@ -353,6 +356,7 @@ void FileCommands::RunQuickBackup()
     case QuickBackupResult::Done:
         w.setSelectionPanel(QStringLiteral("Backup completed."));
         break;
+    case QuickBackupResult::Declined:
     case QuickBackupResult::Failed:
         break;
     }

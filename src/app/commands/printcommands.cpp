@@ -2,6 +2,7 @@
 
 #include "frmprint.h"
 #include "frmstatus.h"
+#include "outputfile.h"
 #include "centreform.h"
 #include "commandhost.h"
 #include "context.h"
@@ -59,6 +60,22 @@ struct BusyPointer {
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
+// A PDF file as the printer takes what every output may take: never a planner.
+bool PrintFileRefused(Context &context, const QString &pdfFile)
+{
+    const QString why = pdfFile.isEmpty() ? QString() : OutputRefusal(pdfFile, context.state.currentFilePath);
+    if (why.isEmpty())
+        return false;
+    MessageBoxText box;
+    box.title = QStringLiteral("Yearwall (Printing)");
+    box.text = QStringLiteral("The planner cannot be printed to the file %1: %2. Nothing has been printed. "
+                              "Please choose another file in Printer setup.").arg(pdfFile, why);
+    box.icon = MessageIcon::Warning;
+    box.beep = true;
+    context.messenger.show(box);
+    return true;
+}
+
 // Message boxes of a run are shown with the normal pointer.
 class PlainPointerMessenger final : public Messenger {
 public:
@@ -91,6 +108,8 @@ PrintSource PrintCommands::source() const
 bool PrintCommands::QuickPrintOK()
 {
     Context &context = m_host.session().context;
+    if (PrintFileRefused(context, m_pdfFile))
+        return false;
     clsPrint print(source());
     BusyPointer busy;
     SetUpPrintParameters(print, clsINI(context.paths), context.planner, leftWeek());
@@ -111,6 +130,8 @@ void PrintCommands::FilePrintNotes()
         context.showMessage(36, QStringLiteral("printed"));
         return;
     }
+    if (PrintFileRefused(context, m_pdfFile))
+        return;
     clsPrint print(source());
     BusyPointer busy;
     const clsINI ini(context.paths);
@@ -162,7 +183,10 @@ void PrintCommands::FilePrint()
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        m_pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        const QString chosen = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        if (PrintFileRefused(m_host.session().context, chosen))
+            return std::nullopt;
+        m_pdfFile = chosen;
         // Copies are made by repeating pages.
         return printer.copyCount();
     };

@@ -17,6 +17,9 @@ public:
     void FilePrint();
     bool QuickPrintOK();
     void FilePrintNotes();
+    // The PDF file printed to, as Printer setup's "Print to File" chooses it;
+    // empty for the system's printer.
+    void setPrintFile(const QString &path) { m_pdfFile = path; }
 
 private:
     PrintSource source() const;

@@ -6,6 +6,7 @@
 #include "filecommands.h"
 #include "filepaths.h"
 #include "plannerhold.h"
+#include "saving.h"
 #include "sharing.h"
 #include "storagesession.h"
 
@@ -27,19 +28,33 @@ void ShareCommands::ToggleHold()
         m_host.setSelectionPanel(QStringLiteral("Planner released: other programs may now edit it."));
     } else {
         // A viewer clears another program's hold only when the user knows
-        // whose work may be lost.
+        // whose work may be lost, and only the mark this user may clear.
         const PlannerHolder holder = HolderOf(c.state.currentFilePath, &session.hold);
+        if (holder.held && holder.kind == PlannerHolder::Kind::LinkRefused) {
+            m_host.setSelectionPanel(QStringLiteral("Read only: ") + holder.describe());
+            return;
+        }
         if (holder.held) {
             QString who = holder.describe();
             if (holder.owner && holder.owner->since.isValid())
                 who += QStringLiteral(" since ")
                        + holder.owner->since.toLocalTime().toString(QStringLiteral("d MMMM yyyy hh:mm"));
             m_host.hideFloatingToolbars();
-            const int answer = c.showMessage(102, who);
+            int answer = c.showMessage(102, who);
+            if (answer == AnswerYes && !ClearHold(c.state.currentFilePath, holder)) {
+                // Only the file's owner can: a copy this user can hold instead.
+                answer = c.showMessage(111, holder.fileOwner.isEmpty() ? QStringLiteral("its owner") : holder.fileOwner);
+                if (answer == AnswerYes)
+                    yw::FileSaveAs(session);
+                answer = AnswerNo;
+            }
             m_host.restoreFloatingToolbars();
-            if (answer != AnswerYes)
+            if (answer != AnswerYes) {
+                m_host.setTitleBar();
+                m_host.updateShareStatus();
+                m_host.menuItemsEnable();
                 return;
-            ClearHold(c.state.currentFilePath);
+            }
         }
         session.sharePoll.tick();
     }
@@ -51,10 +66,14 @@ void ShareCommands::KeepReadOnly()
 {
     Context &c = m_host.context();
     StorageSession &session = m_host.session();
-    // The planner stays marked in use, but by nobody: this program only views it.
+    // The planner stays marked in use, but by nobody: this program only views
+    // it. The mark goes on the real file, never through a link.
+    const QString real = session.hold.holds(c.state.currentFilePath) ? session.hold.realPath()
+                                                                     : RealWritePath(c.state.currentFilePath);
     if (session.hold.holds(c.state.currentFilePath))
         session.hold.abandon();
-    SetReadOnly(c.state.currentFilePath);
+    if (!real.isEmpty())
+        SetReadOnly(real);
     c.state.updateable = false;
     m_host.updateShareStatus();
     m_host.menuItemsEnable();

@@ -94,6 +94,9 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_timUpdateable.setInterval(SharePoll::IntervalMs);
     connect(&m_timAutoSave, &QTimer::timeout, this, &frmYearwall::autoSaveTick);
     connect(&m_timUpdateable, &QTimer::timeout, this, &frmYearwall::sharePollTick);
+    m_timHeartbeat.setInterval(LockHeartbeatSeconds * 1000);
+    connect(&m_timHeartbeat, &QTimer::timeout, this, [this] { m_session.hold.heartbeat(); });
+    m_timHeartbeat.start();
     createToolbars();
 
     m_labelNotes = new LabelNoteCommands(*this, this);

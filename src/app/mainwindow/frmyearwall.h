@@ -157,6 +157,9 @@ private:
     std::unique_ptr<MainStatusBar> m_status;
     QTimer m_timAutoSave;
     QTimer m_timUpdateable;
+    // Touches the held planner's lock file, so programs on other computers
+    // see this one still runs.
+    QTimer m_timHeartbeat;
     HelpViewer m_help;
     QWidget *m_loadWindow = nullptr;
     bool m_wasMinimised = false;

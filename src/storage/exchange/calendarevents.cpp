@@ -28,10 +28,50 @@ QString RunSummary(const QString &who, const QString &caption, int firstHalf, in
     return parts.isEmpty() ? summary : summary + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-QString NoteLine(QString text)
+QString NoteLine(const QString &text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.trimmed();
+    return CalendarValueText(text).trimmed();
+}
+
+// libical folds some lines wrongly (between the CR and the LF of a line end,
+// at 75 characters rather than octets): its folds are taken out and the
+// lines folded again, at most 75 octets each, never inside a UTF-8 sequence.
+// False when a line holds a bare CR or LF, which no property value may.
+bool RefoldLines(const QByteArray &text, QByteArray &out)
+{
+    QByteArray unfolded = text;
+    unfolded.replace("\r\n ", "").replace("\r\n\t", "");
+    constexpr qsizetype Octets = 75;
+    qsizetype start = 0;
+    while (start < unfolded.size()) {
+        const qsizetype end = unfolded.indexOf("\r\n", start);
+        if (end < 0)
+            return false;
+        const QByteArrayView line = QByteArrayView(unfolded).sliced(start, end - start);
+        if (line.contains('\r') || line.contains('\n'))
+            return false;
+        qsizetype from = 0;
+        for (qsizetype room = Octets; line.size() - from > room; room = Octets - 1) {
+            qsizetype cut = from + room;
+            while (cut > from && (uchar(line[cut]) & 0xC0) == 0x80)
+                --cut;   // a continuation octet starts no fold
+            out += line.sliced(from, cut - from);
+            out += "\r\n ";
+            from = cut;
+        }
+        out += line.sliced(from);
+        out += "\r\n";
+        start = end + 2;
+    }
+    return true;
+}
+
+QByteArray Refolded(char *text, bool &sound)
+{
+    QByteArray out;
+    sound = RefoldLines(QByteArray(text), out) && sound;
+    icalmemory_free_buffer(text);
+    return out;
 }
 
 struct ComponentDeleter {
@@ -49,6 +89,25 @@ icaltimetype DateValue(const QDate &date)
 }
 
 } // namespace
+
+QString CalendarValueText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            out += QLatin1Char('\n');
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == u'\t') {
+            out += QLatin1Char(' ');
+        } else if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 QString EventUid(const QStringList &parts)
 {
@@ -131,8 +190,9 @@ QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calen
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Yearwall//Yearwall 2.0//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    if (!calendarName.trimmed().isEmpty()) {
-        icalproperty *name = icalproperty_new_x(calendarName.trimmed().toUtf8().constData());
+    const QString name1 = CalendarValueText(calendarName).trimmed();
+    if (!name1.isEmpty()) {
+        icalproperty *name = icalproperty_new_x(name1.toUtf8().constData());
         icalproperty_set_x_name(name, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), name);
     }
@@ -162,6 +222,7 @@ QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calen
 
     QByteArray body;
     body.reserve(qsizetype(events.size()) * 300);
+    bool sound = true;
     for (const CalendarEvent &e : events) {
         const bool describe = !e.description.isEmpty();
         if (describe != hasDescription) {
@@ -169,20 +230,18 @@ QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calen
                      : icalcomponent_remove_property(event.get(), description);
             hasDescription = describe;
         }
-        icalproperty_set_uid(uid, e.uid.toUtf8().constData());
+        icalproperty_set_uid(uid, CalendarValueText(e.uid).toUtf8().constData());
         icalproperty_set_dtstart(start, DateValue(e.first));
         icalproperty_set_dtend(end, DateValue(e.last.addDays(1)));
-        icalproperty_set_summary(summary, e.summary.toUtf8().constData());
-        icalproperty_set_categories(categories, e.category.toUtf8().constData());
+        icalproperty_set_summary(summary, CalendarValueText(e.summary).toUtf8().constData());
+        icalproperty_set_categories(categories, CalendarValueText(e.category).toUtf8().constData());
         if (describe)
-            icalproperty_set_description(description, e.description.toUtf8().constData());
+            icalproperty_set_description(description, CalendarValueText(e.description).toUtf8().constData());
         if (!checked[describe]) {
             icalcomponent_add_component(check.get(), icalcomponent_new_clone(event.get()));
             checked[describe] = true;
         }
-        char *text = icalcomponent_as_ical_string_r(event.get());
-        body += text;
-        icalmemory_free_buffer(text);
+        body += Refolded(icalcomponent_as_ical_string_r(event.get()), sound);
     }
     if (!hasDescription)
         icalproperty_free(description);
@@ -200,11 +259,9 @@ QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calen
         return {};
     }
     // The calendar's own lines around the events, as libical writes them.
-    char *text = icalcomponent_as_ical_string_r(calendar.get());
-    QByteArray out(text);
-    icalmemory_free_buffer(text);
+    QByteArray out = Refolded(icalcomponent_as_ical_string_r(calendar.get()), sound);
     const QByteArray closing = "END:VCALENDAR\r\n";
-    if (!out.endsWith(closing)) {
+    if (!sound || !out.endsWith(closing)) {
         if (problem)
             *problem = QStringLiteral("libical wrote an unexpected calendar");
         return {};

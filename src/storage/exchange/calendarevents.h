@@ -28,11 +28,18 @@ struct CalendarEvent {
 // program passes the planner file's name).
 QList<CalendarEvent> PlannerEvents(const Planner &planner, const QString &plannerKey);
 
+// A planner text as a calendar text value: a line break of any kind (CR LF,
+// CR, LF) is one LF, which libical writes as "\n"; a tab is a space; every
+// other control character (the C0 and C1 codes and DEL) is dropped.
+QString CalendarValueText(const QString &text);
+
 // A stable UID for the words given: a hash, so no name shows in it.
 QString EventUid(const QStringList &parts);
 
 // The iCalendar text of the events, built and then checked by libical;
-// empty, with problem set, when libical finds the calendar invalid.
+// empty, with problem set, when libical finds the calendar invalid. Every
+// text goes through CalendarValueText; every line ends with CR LF and is folded
+// at 75 octets, never inside a UTF-8 sequence or a line end.
 QByteArray CalendarText(const QList<CalendarEvent> &events, const QString &calendarName, const QDateTime &stamp,
                         QString *problem);
 

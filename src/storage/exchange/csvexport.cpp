@@ -12,12 +12,16 @@ namespace {
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
+// What the common guidance on spreadsheet formula injection lists: a cell
+// beginning with "=", "+", "-", "@", a tab or a carriage return. A lone "-"
+// (the not-available code) is no formula.
 bool RunsAsFormula(const QString &text)
 {
     if (text.isEmpty())
         return false;
     const QChar first = text.front();
     return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('@')
+        || first == QLatin1Char('\t') || first == QLatin1Char('\r')
         || (first == QLatin1Char('-') && text.size() > 1);
 }
 

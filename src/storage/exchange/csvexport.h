@@ -11,9 +11,10 @@
 
 namespace yw {
 
-// One field, quoted when needed. A text a spreadsheet would run as a formula
-// (starting "=", "+", "@", or "-" followed by more) is given a leading
-// apostrophe, so opening an export never runs what someone typed into a planner.
+// One field, quoted when needed (a line break stays inside its quotes). A
+// text a spreadsheet would run as a formula (starting "=", "+", "@", a tab, a
+// carriage return, or "-" followed by more) is given a leading apostrophe, so
+// opening an export never runs what someone typed into a planner.
 QByteArray CsvField(const QString &text);
 
 // One row per person and working day: Date (yyyy-mm-dd), Group, Name,

@@ -1,5 +1,7 @@
-#include "../../storage/filesystemfakes.h"
+#include "filesystemfakes.h"
+#include "killedholder.h"
 #include "plannerhold.h"
+#include "printcommands.h"
 #include "plannerview.h"
 #include "sharing.h"
 #include "windowfixture.h"
@@ -12,6 +14,12 @@
 
 namespace yw::test {
 namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class DataSafetyTest : public WindowTest {
 protected:
@@ -110,6 +118,68 @@ TEST_F(DataSafetyTest, F10InAViewerClearsTheHoldOnlyAfterNamingTheHolder)
     EXPECT_TRUE(other.state().updateable);
     EXPECT_EQ(readOnlyPanel(other), QString());
     EXPECT_TRUE(other.menus().mnuFileSave->isEnabled());
+}
+
+// A holder of another account killed: its mark stays, and only its owner may
+// clear it. F10 says so and offers a copy this user can hold.
+TEST_F(DataSafetyTest, F10OnAMarkOnlyItsOwnerCanClearOffersACopyToHold)
+{
+    ASSERT_TRUE(HoldAndDie(path));
+    const QByteArray lock = ReadBytes(LockFilePath(path));
+    OtherAccountsFiles other;
+    other.names = {"team.yrw"};
+    InstalledFileSystem installed(other);
+    ASSERT_TRUE(makeWindow().Load(path));
+    ASSERT_FALSE(window->state().updateable);
+    EXPECT_TRUE(readOnlyPanel(*window).contains(QStringLiteral("only user 4242, who owns the file, can clear the mark")))
+        << readOnlyPanel(*window).toStdString();
+
+    const QString copy = plan(QStringLiteral("my copy.yrw"));
+    chooser.paths = {copy};
+    messenger.answers = {AnswerYes, AnswerYes};   // clear the mark; then save a copy
+    window->handleKey(Qt::Key_F10, Qt::NoModifier, nullptr);
+    ASSERT_EQ(messenger.numbers(), (QList<int>{102, 111}));
+    EXPECT_TRUE(messenger.shown[1].text.contains(QStringLiteral("Only user 4242, who owns the planner file")));
+    EXPECT_EQ(window->state().currentFilePath, copy);
+    EXPECT_TRUE(window->state().updateable);
+    EXPECT_EQ(readOnlyPanel(*window), QString());
+    EXPECT_TRUE(window->menus().mnuFileSave->isEnabled());
+    EXPECT_EQ(ReadBytes(LockFilePath(path)), lock) << "the owner's planner is left as it was";
+    EXPECT_TRUE(ReadOnlyAttributeSet(path));
+
+    // Declined: nothing changes, and nothing is said beyond the two questions.
+    messenger.shown.clear();
+    ASSERT_TRUE(window->Load(path));
+    messenger.answers = {AnswerYes, AnswerNo};
+    window->handleKey(Qt::Key_F10, Qt::NoModifier, nullptr);
+    EXPECT_EQ(messenger.numbers(), (QList<int>{102, 111}));
+    EXPECT_EQ(window->state().currentFilePath, path);
+    EXPECT_FALSE(window->state().updateable);
+}
+
+TEST_F(DataSafetyTest, PrintingToAPlannersFileIsRefusedAndLeavesItWhole)
+{
+    ASSERT_TRUE(makeWindow().Load(path));
+    const QByteArray before = ReadBytes(path);
+    const QString other = writePlanner(QStringLiteral("other.yrw"));
+    PrintCommands commands(*window);
+    for (const QString &file : {path, other}) {
+        messenger.shown.clear();
+        commands.setPrintFile(file);
+        EXPECT_FALSE(commands.QuickPrintOK());
+        ASSERT_EQ(messenger.shown.size(), 1);
+        EXPECT_EQ(messenger.shown[0].title, QStringLiteral("Yearwall (Printing)"));
+        EXPECT_TRUE(messenger.shown[0].text.contains(QStringLiteral("which an output never replaces")))
+            << messenger.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadBytes(other), ReadBytes(writePlanner(QStringLiteral("again.yrw"))));
+
+    const QString pdf = plan(QStringLiteral("chart.pdf"));
+    commands.setPrintFile(pdf);
+    messenger.shown.clear();
+    EXPECT_TRUE(commands.QuickPrintOK());
+    EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
 }
 
 TEST_F(DataSafetyTest, AViewerTakesOverAPlannerSavedMeanwhileKeepingItsPlace)

@@ -1,12 +1,13 @@
 #pragma once
 // File systems that play what a test cannot make as root on a local disk:
-// another user's file, a mount that ignores modes, a disk that fails at a
-// chosen step.
+// another user's file or link, a mount that ignores modes, a disk that fails
+// at a chosen step.
 
 #include "fileaccess.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <functional>
@@ -43,6 +44,32 @@ private:
     How m_how;
 };
 
+// Files and links another account made, for a test run by one account:
+// the named entries (names, not paths) look owned by OtherUid to the walk
+// that finds where a write lands, and changing their mode is refused, as it
+// is for anyone but a file's owner.
+class OtherAccountsFiles : public FileSystem {
+public:
+    static constexpr uid_t OtherUid = 4242;
+    QSet<QByteArray> names;
+
+    int statAt(int folder, const char *name, struct stat *info) override
+    {
+        const int result = FileSystem::statAt(folder, name, info);
+        if (result == 0 && names.contains(QByteArray(name)))
+            info->st_uid = OtherUid;
+        return result;
+    }
+    int changeMode(const QByteArray &path, unsigned mode) override
+    {
+        if (names.contains(path.mid(path.lastIndexOf('/') + 1))) {
+            errno = EPERM;
+            return -1;
+        }
+        return FileSystem::changeMode(path, mode);
+    }
+};
+
 // Fails the chosen operations; a failing replace may first damage the file
 // in place, as a non-atomic network file system can.
 class FailingFileSystem : public FileSystem {
@@ -57,10 +84,11 @@ public:
     {
         return !failCopy && FileSystem::copy(from, to);
     }
-    WriteResult replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
     {
         if (replaceCalls++ >= failedReplaces)
-            return FileSystem::replace(path, content);
+            return FileSystem::replace(path, content, check, outcome);
         if (damageOnFailedReplace) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -79,10 +107,11 @@ public:
     {
         return folder != m_folder && FileSystem::folderWritable(folder);
     }
-    WriteResult replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content, const ReplaceCheck &check,
+                        ReplaceOutcome *outcome) override
     {
         return QFileInfo(path).absolutePath() == m_folder ? WriteResult::OpenFailed
-                                                          : FileSystem::replace(path, content);
+                                                          : FileSystem::replace(path, content, check, outcome);
     }
 
 private:
