@@ -117,6 +117,9 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     connect(Grid, &GridControl::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { gridMouseMove(x, y); });
     connect(Grid, &GridControl::dblClick, this, [this] { emit cellDoubleClicked(Grid->row(), Grid->col()); });
+    // The weeks grid limits its own position when its width changes; the
+    // view is then put in step again and the panels read it back.
+    connect(GridTop, &GridControl::scrolled, this, &PlannerView::gridScroll);
     connect(GridSide, &GridControl::scrolled, this, &PlannerView::sideScroll);
     connect(GridSide, &GridControl::rowColChange, this, &PlannerView::sideRowColChange);
     connect(GridSide, &GridControl::dblClick, this, &PlannerView::nameDoubleClicked);
@@ -373,14 +376,16 @@ void PlannerView::layoutGrids()
     const bool horizontal = Grid->contentWidth() > gridWidth - (vertical ? verticalBarWidth : 0);
     Grid->setGeometry(gridLeft, gridsTop, gridWidth, sideHeight + (horizontal ? scrollBar : 0));
     GridTop->setGeometry(gridLeft, top, qMax(0, gridWidth - (vertical ? verticalBarWidth : 0)), 17);
-    if (m_planner.nameCount() > 0) {
-        {
-            SuppressEventsScope suppress(m_state);
+    // Back to the accepted position, then whatever the grids allow at this
+    // size is read back (with or without names), so the panels and the
+    // title name the week in view.
+    {
+        SuppressEventsScope suppress(m_state);
+        if (m_planner.nameCount() > 0)
             Grid->setTopRow(m_savedTopRow);
-            Grid->setLeftCol(m_savedLeftCol);
-        }
-        gridScroll();
+        Grid->setLeftCol(m_savedLeftCol);
     }
+    gridScroll();
 }
 
 int PlannerView::currentName() const
@@ -420,12 +425,8 @@ void PlannerView::scrollToCurrentWeek()
 {
     const int weeks = m_planner.weekCount;
     const int week = qBound(0, m_state.calendar.currentWeekIndex, qMax(0, weeks - 1));
-    if (m_planner.nameCount() > 0) {
-        Grid->setLeftCol(5 * week);
-        gridScroll();
-    } else {
-        GridTop->setLeftCol(week);
-    }
+    Grid->setLeftCol(5 * week);
+    gridScroll();
 }
 
 void PlannerView::applyMove(const MoveTarget &target)
@@ -460,10 +461,39 @@ void PlannerView::repaintCells(const CellRect &)
     Grid->refresh();
 }
 
+void PlannerView::weeksScroll()
+{
+    ScrollRequest request;
+    request.leftCol = Grid->leftCol();
+    request.savedLeftCol = m_savedLeftCol;
+    const int column = SynchroniseWeeks(layoutState(), request);
+    {
+        SuppressEventsScope suppress(m_state);
+        Grid->setLeftCol(column);
+        if (Grid->leftCol() % 5 != 0)
+            Grid->setLeftCol(Grid->leftCol() / 5 * 5);
+        followWeeks();
+        m_savedLeftCol = Grid->leftCol();
+    }
+    emit viewChanged();
+}
+
+void PlannerView::followWeeks()
+{
+    GridTop->setLeftCol(Grid->leftCol() / 5);
+    // The weeks grid may allow less than the cell grid: the cells follow it.
+    if (GridTop->leftCol() != Grid->leftCol() / 5)
+        Grid->setLeftCol(5 * GridTop->leftCol());
+}
+
 void PlannerView::gridScroll()
 {
-    if (m_state.suppressEvents || m_planner.nameCount() == 0)
+    if (m_state.suppressEvents)
         return;
+    if (m_planner.nameCount() == 0) {
+        weeksScroll();
+        return;
+    }
     ScrollRequest request;
     request.leftCol = Grid->leftCol();
     request.topRow = Grid->topRow();
@@ -485,7 +515,7 @@ void PlannerView::gridScroll()
         Grid->setLeftCol(Grid->leftCol() / 5 * 5);
     if (Grid->topRow() % 2 != 0)
         Grid->setTopRow(Grid->topRow() - 1);
-    GridTop->setLeftCol(Grid->leftCol() / 5);
+    followWeeks();
     const int sideTopBefore = request.sideTopRow;
     GridSide->setTopRow(Grid->topRow() / 2);
     const int sideTop = GridSide->topRow();

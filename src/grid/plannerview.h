@@ -129,6 +129,10 @@ protected:
 
 private:
     void gridScroll();
+    // gridScroll for a planner without names: whole weeks only.
+    void weeksScroll();
+    // The weeks grid to the cell grid's first week, and back when it allows less.
+    void followWeeks();
     void sideScroll();
     void sideRowColChange();
     void gridSelChange();

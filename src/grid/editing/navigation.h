@@ -86,4 +86,9 @@ struct ScrollResult {
 // and takes the current line along. Nothing when the planner has no names.
 std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const ScrollRequest &request);
 
+// A planner without names still shows its weeks: the first column in view
+// after a scroll of the cell grid, on a Monday and within what the grid
+// allows (SynchroniseScroll's rule for columns).
+int SynchroniseWeeks(const GridLayout &layout, const ScrollRequest &request);
+
 } // namespace yw
