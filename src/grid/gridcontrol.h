@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -161,6 +162,12 @@ public:
 
     void setCellStyler(CellStyler styler);
 
+    // While a drag holds the pointer past the view's edge, the grid scrolls
+    // a line every this many milliseconds: the farther out, the faster.
+    // 0 when distance (pixels past the edge) is not positive.
+    static int autoScrollInterval(int distance);
+    bool isAutoScrolling() const;
+
     // Position of a cell in the viewport (empty when out of view), and the
     // cell under a viewport point (-1 when none).
     QRect cellRect(int row, int col) const;
@@ -225,6 +232,9 @@ private:
     int maxTopRow() const;
     int maxLeftCol() const;
     void dragTo(QPoint pos);
+    // Starts, speeds up, slows down or stops the drag's scrolling for a pointer at pos.
+    void followPointer(QPoint pos);
+    void autoScrollStep();
     const QPixmap &pictureImage(Picture picture, QSize size);
     void paintRow(QPainter &painter, int row, int y, const std::vector<int> &columns,
                   const std::vector<int> &xs, const QRect &sel, std::vector<CellStyle> &styles,
@@ -246,6 +256,8 @@ private:
     bool m_redraw = true;
     bool m_highlight = true;
     bool m_selecting = false;
+    QTimer *m_autoScroll = nullptr;
+    QPoint m_dragPos;   // the pointer during a drag, in viewport pixels
     bool m_settingBars = false;   // the scroll bars are being set from TopRow and LeftCol
     QPointer<GridControl> m_leader;
     Qt::Orientation m_wheelAxis = Qt::Vertical;
