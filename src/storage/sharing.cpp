@@ -28,9 +28,12 @@ void SharePoll::tick()
     StorageSession &s = m_session;
     const QString path = s.context.state.currentFilePath;
     if (HolderOf(path, &s.hold).held) {
+        m_released = false;   // taken by another program since F10 released it
         ShowShareStatus(s);   // the holder may have changed
         return;
     }
+    if (m_released)
+        return;   // released with F10: stays released until F10 or another program takes it
     stop();
     if (s.plannerStamp.valid && FileStamp::of(path) != s.plannerStamp) {
         // Saved by the other program meanwhile: this copy is out of date.
@@ -52,10 +55,25 @@ void SharePoll::tick()
     }
 }
 
+void SharePoll::startReleased()
+{
+    m_released = true;
+    start();
+    ShowShareStatus(m_session);
+}
+
+void SharePoll::takeOver()
+{
+    m_released = false;
+    start();
+    tick();
+}
+
 void ClaimPlannerFile(StorageSession &session, const QString &path)
 {
     RunState &state = session.context.state;
     bool held = true;   // the temporary file is this program's alone
+    session.sharePoll.m_released = false;
     if (IsTempFile(session.context.paths, path))
         session.hold.release();
     else
@@ -78,6 +96,8 @@ QString ReadOnlyStatus(StorageSession &session)
     const RunState &state = session.context.state;
     if (state.updateable)
         return {};
+    if (session.sharePoll.isReleased())
+        return QStringLiteral("Released: other programs may edit the planner (F10 takes it back)");
     const PlannerHolder holder = HolderOf(state.currentFilePath, &session.hold);
     if (!holder.held)
         return QStringLiteral("Read only: this program cannot mark the planner file as in use");

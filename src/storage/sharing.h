@@ -24,8 +24,20 @@ public:
     // (plannerReloaded), so this program never writes over the other's work.
     void tick();
 
+    // F10 on the holder: this program let the planner go and only views it.
+    // The poll does not take it back; it watches for another program taking
+    // it, after which this program is an ordinary viewer again.
+    void startReleased();
+    bool isReleased() const { return m_released; }
+    // F10 on a viewer: take the planner now if no other program holds it
+    // (polling on when one does).
+    void takeOver();
+
 private:
+    friend void ClaimPlannerFile(StorageSession &session, const QString &path);
+
     StorageSession &m_session;
+    bool m_released = false;
 };
 
 // Holds path for this program (releasing any planner held so far): Updateable

@@ -1,5 +1,6 @@
 #include "fileaccess.h"
 #include "opening.h"
+#include "plannerhold.h"
 #include "saving.h"
 #include "sharing.h"
 #include "storagetestfixture.h"
@@ -57,6 +58,47 @@ TEST_F(SharingTest, TheSecondProgramViewsAndTakesOverWithinOnePoll)
     EXPECT_EQ(pollEvents, (QList<bool>{true, false}));
     EXPECT_EQ(editingAllowed, 1);
     EXPECT_EQ(second->planner.name1, QStringLiteral("as read here"));   // not read again
+}
+
+// F10 on the holder: the planner stays released through any number of
+// polls, until another program takes it; then this one is an ordinary
+// viewer that takes it over once it is released again.
+TEST_F(SharingTest, APlannerReleasedWithF10StaysReleasedUntilAnotherProgramTakesIt)
+{
+    openIn(*first, path);
+    ReleasePlannerFile(first->session);
+    first->state.updateable = false;
+    first->session.sharePoll.startReleased();
+    for (int i = 0; i < 3; ++i)
+        first->session.sharePoll.tick();
+    EXPECT_FALSE(first->state.updateable);
+    EXPECT_FALSE(HolderOf(path).held) << "nobody holds it";
+    EXPECT_TRUE(ReadOnlyStatus(first->session).startsWith(QStringLiteral("Released:")));
+
+    openIn(*second, path);   // another program takes it
+    ASSERT_TRUE(second->state.updateable);
+    first->session.sharePoll.tick();
+    EXPECT_FALSE(first->session.sharePoll.isReleased());
+    EXPECT_TRUE(ReadOnlyStatus(first->session).startsWith(QStringLiteral("Read only: in use by")));
+
+    ReleasePlannerFile(second->session);
+    first->session.sharePoll.tick();
+    EXPECT_TRUE(first->state.updateable) << "an ordinary viewer takes it once it is free";
+}
+
+TEST_F(SharingTest, F10AgainTakesTheReleasedPlannerBack)
+{
+    openIn(*first, path);
+    ReleasePlannerFile(first->session);
+    first->state.updateable = false;
+    first->session.sharePoll.startReleased();
+    first->session.sharePoll.tick();
+    ASSERT_FALSE(first->state.updateable);
+    first->session.sharePoll.takeOver();
+    EXPECT_TRUE(first->state.updateable);
+    EXPECT_TRUE(ReadOnlyAttributeSet(path));
+    EXPECT_FALSE(first->session.sharePoll.isRunning());
+    EXPECT_TRUE(ReadOnlyStatus(first->session).isEmpty());
 }
 
 TEST_F(SharingTest, AViewerNeverSavesAutomaticallyNorReleasesTheHoldersFile)
