@@ -4,6 +4,9 @@
 #include "opening.h"
 #include "plannerfile.h"
 #include "storagesession.h"
+#include "tempcopy.h"
+
+#include <QCryptographicHash>
 
 namespace yw {
 
@@ -27,13 +30,20 @@ void SharePoll::tick()
         return;
     StorageSession &s = m_session;
     const QString path = s.context.state.currentFilePath;
-    if (HolderOf(path, &s.hold).held) {
+    const PlannerHolder holder = HolderOf(path, &s.hold);
+    if (holder.held) {
         m_released = false;   // taken by another program since F10 released it
         ShowShareStatus(s);   // the holder may have changed
+        followHolder(path, holder.owner && !holder.owner->user.isEmpty() ? holder.owner->user
+                                                                         : QStringLiteral("another program"));
         return;
     }
-    if (m_released)
-        return;   // released with F10: stays released until F10 or another program takes it
+    if (m_released) {
+        // Released with F10: it stays released until F10 or another program
+        // takes it, and shows what another program saved meanwhile.
+        followHolder(path, QStringLiteral("another program"));
+        return;
+    }
     stop();
     if (s.plannerStamp.valid && FileStamp::of(path) != s.plannerStamp) {
         // Saved by the other program meanwhile: this copy is out of date.
@@ -53,6 +63,63 @@ void SharePoll::tick()
         Notify(s.hooks.saveStatus, QStringLiteral("Planner can now be edited."));
         Notify(s.hooks.editingAllowed);
     }
+}
+
+void SharePoll::followHolder(const QString &path, const QString &who)
+{
+    StorageSession &s = m_session;
+    switch (follow(path)) {
+    case Follow::Unchanged:
+        return;
+    case Follow::Reloaded:
+        Notify(s.hooks.plannerReloaded);
+        Notify(s.hooks.saveStatus, QStringLiteral("Planner updated by %1.").arg(who));
+        return;
+    case Follow::Unreadable:
+        Notify(s.hooks.saveStatus, QStringLiteral("Planner changed by %1 but not readable yet: "
+                                                  "showing the version read before.").arg(who));
+        return;
+    }
+}
+
+SharePoll::Follow SharePoll::follow(const QString &path)
+{
+    StorageSession &s = m_session;
+    const FileStamp now = FileStamp::of(path);
+    QByteArray content;
+    if (!now.valid || !ReadWholeFile(path, MaxPlannerFileSize, content))
+        return Follow::Unchanged;   // gone or unreadable for now: the view stays as it is
+    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    // Read or saved here since the last look: the file as it is now is what
+    // was read, unless it moved on meanwhile.
+    if (m_seenStamp != s.plannerStamp || m_seenDigest.isEmpty()) {
+        if (now == s.plannerStamp) {
+            m_seenStamp = now;
+            m_seenDigest = digest;
+            return Follow::Unchanged;
+        }
+    } else if (digest == m_seenDigest) {
+        // Touched or rewritten with the same content.
+        s.plannerStamp = m_seenStamp = now;
+        return Follow::Unchanged;
+    }
+    // A half-written or damaged file, or one changing while it was read,
+    // never replaces what this program shows.
+    Planner read;
+    if (FileStamp::of(path) != now || ReadCheckedPlanner(content, s.context.clock.today(), read) != PlannerOk) {
+        if (now == m_unreadableStamp)
+            return Follow::Unchanged;
+        m_unreadableStamp = now;
+        return Follow::Unreadable;
+    }
+    s.context.planner = std::move(read);
+    s.context.state.changed = false;
+    s.plannerStamp = m_seenStamp = now;
+    m_seenDigest = digest;
+    m_unreadableStamp = {};
+    if (!IsTempFile(s.context.paths, path))
+        RefreshTempCopy(s.context.paths, content);
+    return Follow::Reloaded;
 }
 
 void SharePoll::startReleased()

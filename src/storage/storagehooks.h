@@ -21,8 +21,9 @@ struct StorageHooks {
     // read here, and could not read it again: it stays read-only (saving
     // would overwrite the other program's work).
     std::function<void()> heldFileChanged;
-    // The share poll read the planner again after the other program saved
-    // it: rebuild the grids, keeping the view and selection where they exist.
+    // The share poll read the planner again after another program saved it
+    // (while holding it, or before this program took it over): rebuild the
+    // grids, keeping the view, selection and current line where they exist.
     std::function<void()> plannerReloaded;
     // "Read only: in use by NAME on HOST" while another program holds the
     // planner; empty once this program may edit it.
