@@ -21,6 +21,7 @@
 #include "windowhelp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -38,6 +39,31 @@ QString Chosen(Context &context, int mode)
 {
     const QString chosen = ShowFileDialog(context, mode);
     return chosen == NoFileMarker() ? QString() : chosen;
+}
+
+// The folder of the last backup made or restored, while it still exists.
+QString BackupFolder(const Context &context)
+{
+    const QString folder = clsINI(context.paths).IniBackupFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// Backup and Restore's file dialog opens in that folder (else as ever).
+QString ChosenBackup(Context &context, int mode)
+{
+    FileDialogRequest request = PlannerFileDialogRequest(context, mode);
+    const QString folder = BackupFolder(context);
+    if (!folder.isEmpty())
+        request.initialFolder = folder + QLatin1Char('/');
+    return context.fileChooser.choose(request);
+}
+
+void RememberBackupFolder(Context &context, const QString &path)
+{
+    clsINI ini(context.paths);
+    ini.setIniBackupFolder(QFileInfo(path).absolutePath());
+    if (ini.IniFileError())
+        context.showMessage(1);
 }
 
 // The busy pointer for the length of a scope.
@@ -243,11 +269,14 @@ void FileCommands::ShowBackupWindow(QChar mode)
     Context &c = w.context();
     StorageSession &session = w.session();
     const bool backup = mode == QLatin1Char('B');
+    // The folder last used for a backup, else the default one, with the planner's name.
+    const QString folder = BackupFolder(c);
     const QString shown = backup && c.planner.quickBackupOn ? c.planner.quickBackupFilePath
-                                                            : DefaultBackupPath(c.state.currentFilePath);
+                          : folder.isEmpty() ? DefaultBackupPath(c.state.currentFilePath)
+                                             : folder + QLatin1Char('/') + FileNameOf(c.state.currentFilePath);
     frmBackup *self = nullptr;
     frmBackup::Actions actions;
-    actions.browse = [&c, backup] { return Chosen(c, backup ? BackupPlannerDialog : RestorePlannerDialog); };
+    actions.browse = [&c, backup] { return ChosenBackup(c, backup ? BackupPlannerDialog : RestorePlannerDialog); };
     actions.apply = [&session](bool on, const QString &path) { return ApplyQuickBackup(session, on, path); };
     actions.run = [&, mode](const QString &path) {
         const QString backupTitle = QStringLiteral("Yearwall (Backup)");
@@ -264,6 +293,7 @@ void FileCommands::ShowBackupWindow(QChar mode)
                     c.showMessage(103, keptRollback);
                 return false;
             case BackupResult::Done:
+                RememberBackupFolder(c, path);
                 self->hide();
                 ShowBox(c.messenger, backupTitle, BackupText::backedUp());
                 return true;
@@ -288,6 +318,7 @@ void FileCommands::ShowBackupWindow(QChar mode)
         case RestoreResult::ReadFailed:
             return false;
         case RestoreResult::Restored:
+            RememberBackupFolder(c, path);
             break;
         }
         self->hide();
@@ -349,6 +380,7 @@ void FileCommands::RunQuickBackup()
         FileBackupCommand();
         break;
     case QuickBackupResult::Done:
+        RememberBackupFolder(w.context(), w.context().planner.quickBackupFilePath);
         w.setSelectionPanel(QStringLiteral("Backup completed."));
         break;
     case QuickBackupResult::Failed:

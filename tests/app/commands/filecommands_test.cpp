@@ -231,6 +231,44 @@ TEST_F(FilesTest, BackupWithoutApplyLeavesQuickBackupOffAndApplySwapsTheButton)
     EXPECT_TRUE(ReadFile(planner).quickBackupOn);
 }
 
+// Backup and Restore open where the last backup went, not at the planner.
+TEST_F(FilesTest, BackupAndRestoreRememberTheFolderOfTheLastBackup)
+{
+    ScriptedWindow &w = loaded();
+    QDir().mkpath(dir(QStringLiteral("usb/backups")));
+    const QString target = dir(QStringLiteral("usb/backups/team-monday.yrw"));
+    WhenShown<frmBackup>([target](frmBackup &window) {
+        window.txtBackup->setText(target);
+        window.cmdBackup->click();
+    });
+    FileCommands(w).FileBackupCommand();
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(clsINI(paths).IniBackupFolder(), dir(QStringLiteral("usb/backups")));
+
+    QString shown;
+    WhenShown<frmBackup>([&shown](frmBackup &window) {
+        shown = window.txtBackup->text();
+        window.cmdBrowse->click();   // the scripted dialog answers Cancel
+        window.cmdCancel->click();
+    });
+    FileCommands(w).FileBackupCommand();
+    EXPECT_EQ(shown, dir(QStringLiteral("usb/backups/team.yrw"))) << "the folder, with the planner's name";
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].initialFolder, dir(QStringLiteral("usb/backups/")));
+
+    messenger.answers = {AnswerYes};   // message 41: restore?
+    WhenShown<frmBackup>([&shown](frmBackup &window) {
+        shown = window.txtBackup->text();
+        window.cmdBrowse->click();
+        window.cmdCancel->click();
+    });
+    w.FileRestore();
+    EXPECT_EQ(shown, dir(QStringLiteral("usb/backups/team.yrw")));
+    ASSERT_EQ(chooser.requests.size(), 2);
+    EXPECT_EQ(chooser.requests[1].initialFolder, dir(QStringLiteral("usb/backups/")));
+    EXPECT_EQ(chooser.requests[1].title, QStringLiteral("Yearwall (Restore Planner)"));
+}
+
 TEST_F(FilesTest, ABackupToThePlannerItselfKeepsTheWindowOpen)
 {
     ScriptedWindow &w = loaded();
