@@ -386,6 +386,18 @@ bool GridControl::colIsVisible(int col) const
         && offsetOf(m_cols, m_leftCol, col, viewSize().width(), ColSize) < viewSize().width();
 }
 
+int GridControl::lastVisibleRow() const
+{
+    const int row = lineAt(m_rows, m_topRow, qMax(0, viewSize().height() - 1), RowSize);
+    return row >= 0 ? row : rows() - 1;
+}
+
+int GridControl::lastVisibleCol() const
+{
+    const int col = lineAt(m_cols, m_leftCol, qMax(0, viewSize().width() - 1), ColSize);
+    return col >= 0 ? col : cols() - 1;
+}
+
 // Current cell and selection ----------------------------------------------------
 
 bool GridControl::validCell(int row, int col) const
@@ -806,6 +818,7 @@ const QPixmap &GridControl::pictureImage(Picture picture, QSize size)
 void GridControl::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    painter.setFont(font());
     const QRect exposed = event->rect();
     const QSize view = viewport()->size();
 
@@ -906,12 +919,39 @@ void GridControl::paintText(QPainter &painter, const QRect &content, const QStri
         text.trimmed().toDouble(&number);
         align = number ? CellAlign::RightCentre : CellAlign::LeftCentre;
     }
-    painter.save();
-    painter.setClipRect(content);
+    // Each text is laid out once and kept (the font is the painter's for the
+    // whole paint); a text wider than its cell is cut at the cell's edges.
+    const QRect area = content.adjusted(2, 0, -2, 0);
+    const QStaticText &laidOut = staticText(text);
+    const QSize size = laidOut.size().toSize();
+    const bool clip = size.width() > area.width() || size.height() > content.height();
+    if (clip)
+        painter.setClipRect(content);
     painter.setPen(QColor::fromRgb(colour));
-    painter.setFont(font());
-    painter.drawText(content.adjusted(2, 0, -2, 0), int(toQt(align)) | Qt::TextSingleLine, text);
-    painter.restore();
+    painter.drawStaticText(alignedRect(area, size, align).topLeft(), laidOut);
+    if (clip)
+        painter.setClipping(false);
+}
+
+const QStaticText &GridControl::staticText(const QString &text)
+{
+    auto found = m_textCache.find(text);
+    if (found == m_textCache.end()) {
+        if (m_textCache.size() >= 8192)
+            m_textCache.clear();   // the texts of a grid are few; a flood is not kept
+        QStaticText laidOut(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font());
+        found = m_textCache.insert(text, laidOut);
+    }
+    return *found;
+}
+
+void GridControl::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_textCache.clear();
 }
 
 } // namespace yw

@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QStaticText>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -127,6 +128,9 @@ public:
 
     bool rowIsVisible(int row) const;
     bool colIsVisible(int col) const;
+    // The last row and column with any part in view (-1 for an empty grid).
+    int lastVisibleRow() const;
+    int lastVisibleCol() const;
 
     // Inserts a row before index (at the end for -1); tabs separate the texts
     // of its cells. False when the index is outside 0..rows.
@@ -191,6 +195,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -241,6 +246,8 @@ private:
                   const QRect &exposed);
     void paintText(QPainter &painter, const QRect &content, const QString &text, QRgb colour,
                    CellAlign cellAlign, CellAlign colAlign);
+    // The text laid out in the grid's font, kept for the next paint.
+    const QStaticText &staticText(const QString &text);
 
     std::vector<Row> m_rows;
     std::vector<Column> m_cols;
@@ -270,6 +277,7 @@ private:
     QRgb m_backColorBkg = 0xFF808080;
     CellStyler m_styler;
     QHash<quint64, QPixmap> m_pictureCache;
+    QHash<QString, QStaticText> m_textCache;
 };
 
 } // namespace yw

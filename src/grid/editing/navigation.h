@@ -34,6 +34,7 @@ struct GridView {
     int leftCol = 0;      // Grid.LeftCol
     int sideTopRow = 0;   // GridSide.TopRow
     int currentRow = 0;   // GridSide.Row, the current name line
+    bool operator==(const GridView &) const = default;
 };
 
 // What a move sets; unset parts stay. Setting the current line comes first,
