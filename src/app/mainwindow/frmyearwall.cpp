@@ -179,15 +179,59 @@ bool frmYearwall::Load(const QString &commandLine)
     return true;
 }
 
+namespace {
+// The floating toolbars by their names in the settings file.
+using Toolbar = MainToolbars::Toolbar;
+const std::pair<Toolbar, const char *> FloatingToolbars[] = {{Toolbar::Planner, "Planner"}, {Toolbar::Edit, "Edit"}};
+} // namespace
+
+void frmYearwall::restoreFloatingToolbarPlaces()
+{
+    if (!m_toolbars || !m_floatingPending || !m_loaded || m_toolbars->areFloatingHidden())
+        return;
+    if (!yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0).basicPlanner)
+        return;   // not while they cannot be shown: once editing with names begins
+    m_floatingPending = false;
+    const clsINI ini(m_paths);
+    for (const auto &[toolbar, name] : FloatingToolbars) {
+        const clsINI::FloatingToolbar place = ini.IniFloatingToolbar(QLatin1String(name));
+        const bool shown = place.known ? place.shown : toolbar == Toolbar::Planner;
+        if (!shown || m_toolbars->isToolbarVisible(toolbar))
+            continue;
+        const Toolbar other = toolbar == Toolbar::Planner ? Toolbar::Edit : Toolbar::Planner;
+        if (!place.known || !m_toolbars->ShowFloatingToolbarAt(toolbar, QPoint(place.left, place.top)))
+            m_toolbars->ShowFloatingToolbar(toolbar, other);
+    }
+}
+
+void frmYearwall::saveFloatingToolbarPlaces()
+{
+    // Remembered only while they could be shown: a viewer, or a planner
+    // without names, hides them without the user asking.
+    if (!m_toolbars || !m_loaded || m_floatingPending
+        || !yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0).basicPlanner)
+        return;
+    clsINI ini(m_paths);
+    for (const auto &[toolbar, name] : FloatingToolbars) {
+        const QPoint at = m_toolbars->floatingPosition(toolbar);
+        ini.setIniFloatingToolbar(QLatin1String(name), {true, m_toolbars->isToolbarVisible(toolbar), at.x(), at.y()});
+    }
+}
+
 BackupButton frmYearwall::currentBackupButton() const
 {
     return BackupButtonFor(m_planner.quickBackupOn,
                            m_planner.quickBackupOn && IsRemovableDrive(m_planner.quickBackupFilePath));
 }
 
-void frmYearwall::rebuildView(const std::function<void(int)> &progress)
+void frmYearwall::rebuildView(const std::function<void(int)> &progress, bool quiet)
 {
-    BuildWeekCalendar(m_context);
+    // An out-of-date planner is announced when opened, not at every re-read.
+    class SilentMessenger final : public Messenger {
+    public:
+        int show(const MessageBoxText &) override { return AnswerOK; }
+    } silent;
+    BuildWeekCalendar(m_planner, m_state.calendar, m_clock.today(), quiet ? silent : m_messenger);
     m_view->rebuild(progress);
     m_menus.setLabelCaptions(m_planner);
     QStringList meetings;
@@ -436,7 +480,7 @@ void frmYearwall::reloadView()
     const int leftCol = m_view->Grid->leftCol();
     const GridSelection selection = m_view->selection();
     const int current = m_view->currentName();
-    rebuildView();
+    rebuildView({}, true);
     if (m_toolbars) {
         m_toolbars->RebuildMeetingButtons(m_planner.meetings, m_undo.canUndo());
         m_toolbars->UpdateLabelCaptions(m_planner.colouredLabels);
@@ -465,6 +509,7 @@ void frmYearwall::menuItemsEnable()
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
     undoChanged();
+    restoreFloatingToolbarPlaces();
 }
 
 void frmYearwall::undoChanged()
@@ -537,6 +582,7 @@ void frmYearwall::restoreFloatingToolbars()
 {
     if (m_toolbars)
         m_toolbars->RestoreFloatingToolbars(m_planner.nameCount() > 0);
+    restoreFloatingToolbarPlaces();   // the first names may have come while a window was open
 }
 
 // ---- Window events -------------------------------------------------------
@@ -549,6 +595,7 @@ void frmYearwall::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        saveFloatingToolbarPlaces();
         ReleasePlannerFile(m_session);
     }
     if (m_state.helpUsed)

@@ -120,11 +120,16 @@ private:
     StorageHooks makeHooks();
     void connectMenus();
     void createToolbars();
-    void rebuildView(const std::function<void(int)> &progress = {});
+    // quiet: the week calendar says nothing (a planner read again behind the user's back).
+    void rebuildView(const std::function<void(int)> &progress = {}, bool quiet = false);
     // After the share poll read the planner again.
     void reloadView();
     // Meeting buttons, label captions and the backup button for the planner now open.
     void refreshToolbars();
+    // The floating toolbars as the last run left them; at a first start the
+    // Planner Symbols toolbar is shown. Waits until they may be shown.
+    void restoreFloatingToolbarPlaces();
+    void saveFloatingToolbarPlaces();
     void showRecentFiles();
     void placeCentralView();
     void basicClick(int index);
@@ -160,6 +165,7 @@ private:
     HelpViewer m_help;
     QWidget *m_loadWindow = nullptr;
     bool m_wasMinimised = false;
+    bool m_floatingPending = true;   // the remembered toolbar places are still to be applied
     bool m_loaded = false;
 };
 
