@@ -12,6 +12,8 @@ namespace yw {
 struct StorageHooks {
     // Third status-bar panel: "Saving planner.....", "Planner saved.", ... (repaint at once).
     std::function<void(const QString &text)> saveStatus;
+    // Changed was set or cleared (an edit, a save): the title's unsaved mark follows it.
+    std::function<void()> changedMarked;
     // The recent-file list changed: show it on the File menu again.
     std::function<void()> recentFilesChanged;
     // The share poll took the planner over (Updateable is now true): enable

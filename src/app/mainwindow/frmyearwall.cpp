@@ -117,6 +117,10 @@ StorageHooks frmYearwall::makeHooks()
             m_status->showNow(MainStatusBar::Selection, text);
     };
     hooks.recentFilesChanged = [this] { showRecentFiles(); };
+    hooks.changedMarked = [this] {
+        if (m_view)
+            setTitleBar();
+    };
     hooks.editingAllowed = [this] { menuItemsEnable(); };
     hooks.heldFileChanged = [this] {
         if (m_status)
@@ -514,7 +518,7 @@ void frmYearwall::menuItemsEnable()
 
 void frmYearwall::undoChanged()
 {
-    m_menus.mnuSymbolUndo->setEnabled(m_undo.canUndo());
+    m_menus.setUndoEnabled(m_undo.canUndo());
     if (m_toolbars)
         m_toolbars->setUndoEnabled(m_undo.canUndo());
 }
@@ -564,12 +568,18 @@ void frmYearwall::UpdateStatusBar()
     m_status->setText(MainStatusBar::Selection, QString());
 }
 
-void frmYearwall::setTitleBar()
+QString frmYearwall::titleCaption()
 {
     const int week = m_view->leftWeek();
     const QStringList &dates = m_state.calendar.weekDates;
     const QString date = week >= 0 && week < dates.size() ? dates.at(week) : (dates.isEmpty() ? QString() : dates.first());
-    setWindowTitle(TitleBarCaption(m_planner.titleBarMode, m_planner, date, m_state.currentFilePath));
+    return TitleBarCaption(m_planner.titleBarMode, m_planner, date, m_state.currentFilePath);
+}
+
+void frmYearwall::setTitleBar()
+{
+    // "*" first while there are unsaved changes, whatever the title mode.
+    setWindowTitle((m_state.changed ? QStringLiteral("*") : QString()) + titleCaption());
 }
 
 void frmYearwall::hideFloatingToolbars()

@@ -85,6 +85,7 @@ public:
     void clearStatusBar() override { m_status->clear(); }
     void setSelectionPanel(const QString &text) override { m_status->setText(MainStatusBar::Selection, text); }
     void setTitleBar() override;
+    QString titleCaption() override;
     void updateShareStatus() override;
     void menuItemsEnable() override;
     void menuItemsDisable() override { m_menus.disableAll(); }

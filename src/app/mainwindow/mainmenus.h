@@ -23,6 +23,7 @@ struct MainMenus {
     QAction *mnuRecentFile[10];
     QAction *mnuRecentSeparator;
 
+    QAction *mnuEditUndo;   // the symbol Undo again, where people look for it
     QAction *mnuEditAddName, *mnuEditDeleteName, *mnuEditChangeName, *mnuEditMoveName,
         *mnuEditColouredLabels, *mnuEditMeetings, *mnuEditBankHoliday, *mnuEditImportBankHolidays;
 
@@ -57,6 +58,8 @@ struct MainMenus {
     // Meeting items: one per meeting, the submenu enabled only when there are any.
     void setMeetingCaptions(const QStringList &descriptions);
     void setAutoSaveMode(int mode);
+    // Both Undo items follow the undo buffer.
+    void setUndoEnabled(bool enabled);
 };
 
 } // namespace yw

@@ -144,8 +144,8 @@ void frmYearwall::connectMenus()
     }
     connect(m.mnuSymbolDelete, &QAction::triggered, this,
             [this] { ApplySymbol(Placement::clear(int(m_planner.meetings.size()))); });
-    connect(m.mnuSymbolUndo, &QAction::triggered, this,
-            [this] { ApplySymbol(Placement::undo(int(m_planner.meetings.size()))); });
+    for (QAction *undo : {m.mnuSymbolUndo, m.mnuEditUndo})
+        connect(undo, &QAction::triggered, this, [this] { ApplySymbol(Placement::undo(int(m_planner.meetings.size()))); });
 
     for (int i = 0; i < 5; ++i)
         connect(m.mnuAutoSave[i], &QAction::triggered, this, [this, i] { SetAutoSave(m_session, i); });

@@ -49,15 +49,6 @@ void WhenShown(std::function<void(W &)> act)
     timer->start();
 }
 
-Planner ReadFile(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    Planner out;
-    EXPECT_EQ(ReadPlanner(file.readAll(), out), PlannerOk);
-    return out;
-}
-
 class FilesTest : public WindowTest {
 protected:
     // The window loaded on a planner of three people over ten weeks.
@@ -103,7 +94,7 @@ TEST_F(FilesTest, AFirstStartEndsWithASavedPlannerOfTheUsersOwn)
     chooser.paths = {target};
     w.FileSave();
     EXPECT_EQ(w.state().currentFilePath, target);
-    EXPECT_EQ(ReadFile(target).name1, QStringLiteral("Design & Build"));
+    EXPECT_EQ(ReadPlannerFile(target).name1, QStringLiteral("Design & Build"));
     EXPECT_EQ(clsINI(paths).IniDefaultFile(), target);
     EXPECT_TRUE(w.session().hold.holds(target));
 }
@@ -125,7 +116,7 @@ TEST_F(FilesTest, TheWelcomeWindowsNewPlannerIsWrittenAndHeldAtTheChosenPath)
     EXPECT_EQ(w.state().currentFilePath, target);
     EXPECT_TRUE(w.session().hold.holds(target));
     EXPECT_FALSE(w.state().changed);
-    const Planner file = ReadFile(target);
+    const Planner file = ReadPlannerFile(target);
     EXPECT_EQ(file.name1, QStringLiteral("Leeds"));   // only the second name typed
     EXPECT_EQ(file.name2, QString());
     EXPECT_EQ(file.titleBarMode, QLatin1Char('2'));
@@ -156,8 +147,10 @@ TEST_F(FilesTest, FileNewCopiesNamesFromTheOpenPlannerAndLetsItGo)
     EXPECT_FALSE(w.undoBuffer().canUndo());
     EXPECT_FALSE(ReadOnlyAttributeSet(planner));
     EXPECT_TRUE(w.session().hold.holds(target));
-    EXPECT_EQ(ReadFile(target).nameCount(), 3);
-    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Yearwall - ")));
+    EXPECT_EQ(ReadPlannerFile(target).nameCount(), 3);
+    EXPECT_TRUE(w.titleCaption().startsWith(QStringLiteral("Yearwall - ")));
+    // The copied names are a change of the new planner: the title says so.
+    EXPECT_EQ(w.windowTitle(), (w.state().changed ? QStringLiteral("*") : QString()) + w.titleCaption());
 }
 
 TEST_F(FilesTest, FileDetailsCancelledChangesNothing)
@@ -228,7 +221,7 @@ TEST_F(FilesTest, BackupWithoutApplyLeavesQuickBackupOffAndApplySwapsTheButton)
     FileCommands(w).FileBackupCommand();
     EXPECT_TRUE(w.planner().quickBackupOn);
     EXPECT_EQ(w.toolbars()->backupButton(), BackupButton::BackupFixed);
-    EXPECT_TRUE(ReadFile(planner).quickBackupOn);
+    EXPECT_TRUE(ReadPlannerFile(planner).quickBackupOn);
 }
 
 // Backup and Restore open where the last backup went, not at the planner.
@@ -302,7 +295,7 @@ TEST_F(FilesTest, RestoreReadsTheBackupMarksThePlannerChangedAndSavesOverTheOpen
     EXPECT_TRUE(w.state().changed);
     EXPECT_EQ(messenger.shown.last().text, BackupText::restored());
     w.FileSave();
-    EXPECT_EQ(ReadFile(planner).nameCount(), 2);
+    EXPECT_EQ(ReadPlannerFile(planner).nameCount(), 2);
 }
 
 TEST_F(FilesTest, ADamagedStartFileIsRecoveredFromTheBackupChosen)
