@@ -19,6 +19,7 @@
 #include "opening.h"
 #include "plannerview.h"
 #include "saving.h"
+#include "selectionspan.h"
 #include "sharing.h"
 #include "webpagecommands.h"
 #include "windowhelp.h"
@@ -76,8 +77,12 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     m_view = new PlannerView(m_planner, m_state, m_pictures, m_client);
+    m_view->setShowDays(clsINI(m_paths).IniShowDays());
+    m_menus.mnuOptionsShowDays->setChecked(m_view->showDays());
     connect(m_view, &PlannerView::viewChanged, this, &frmYearwall::UpdateStatusBar);
     connect(m_view, &PlannerView::selectionReport, this, &frmYearwall::setSelectionPanel);
+    connect(m_view, &PlannerView::selectionNamed, this,
+            [this](const QString &text) { m_status->setText(MainStatusBar::Span, text); });
     connect(m_view->picCapture, &CaptureBox::keyPressed, this, &frmYearwall::handleKey);
     m_names = std::make_unique<NameCommands>(*this);
     connect(m_view, &PlannerView::nameDoubleClicked, this, [this] {
@@ -391,6 +396,17 @@ void frmYearwall::ToggleShowInits()
     SaveAfterChange(m_session);
 }
 
+void frmYearwall::ToggleShowDays()
+{
+    m_view->setShowDays(!m_view->showDays());
+    m_menus.mnuOptionsShowDays->setChecked(m_view->showDays());
+    clsINI ini(m_paths);
+    ini.setIniShowDays(m_view->showDays());
+    if (ini.IniFileError())
+        m_context.showMessage(1);
+    m_view->picCapture->setFocus();
+}
+
 void frmYearwall::ShowHelp(int topic)
 {
     m_state.helpUsed = true;
@@ -566,6 +582,7 @@ void frmYearwall::UpdateStatusBar()
     if (m_planner.titleBarMode == QLatin1Char('Y'))
         setTitleBar();
     m_status->setText(MainStatusBar::Selection, QString());
+    m_status->setText(MainStatusBar::Span, SelectionSpanText(m_planner, m_state.calendar, m_view->selection()));
 }
 
 QString frmYearwall::titleCaption()

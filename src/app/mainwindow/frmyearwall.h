@@ -65,6 +65,8 @@ public:
     void Move(int move);
     void ShowHelp(int topic);
     void ToggleShowInits();
+    // Options, Show days: the days under the weeks on or off, remembered.
+    void ToggleShowDays();
     void handleKey(int key, Qt::KeyboardModifiers modifiers, bool *consumed);
     void UpdateStatusBar();
     void sharePollTick();

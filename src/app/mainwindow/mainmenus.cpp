@@ -108,6 +108,7 @@ void MainMenus::build(QMenuBar *bar)
         item->setVisible(false);
     }
     mnuSymbolDelete = add(mnuSymbols, "&Delete");
+    mnuSymbolRepeat = add(mnuSymbols, "&Repeat...");
     mnuSymbols->addSeparator();
     mnuSymbolUndo = add(mnuSymbols, "&Undo");
     // Shown here too; it acts only while this menu has the keyboard, so the
@@ -130,6 +131,9 @@ void MainMenus::build(QMenuBar *bar)
     mnuAutoSave[0]->setChecked(true);
     mnuOptionsShowInits = add(mnuOptions, "&Show department/initials");
     mnuOptionsShowInits->setCheckable(true);
+    mnuOptionsShowDays = add(mnuOptions, "Show &days");
+    mnuOptionsShowDays->setCheckable(true);
+    mnuOptionsShowDays->setChecked(true);
     mnuOptionsLeaveTotals = add(mnuOptions, "Leave &Totals...");
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));

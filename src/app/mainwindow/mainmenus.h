@@ -36,9 +36,9 @@ struct MainMenus {
     QAction *mnuSymbolProject[4];
     QAction *mnuSymbolsLabel[10];
     QAction *mnuSymbolsMeeting[10];
-    QAction *mnuSymbolDelete, *mnuSymbolUndo;
+    QAction *mnuSymbolDelete, *mnuSymbolRepeat, *mnuSymbolUndo;
 
-    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits, *mnuOptionsLeaveTotals;
+    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits, *mnuOptionsShowDays, *mnuOptionsLeaveTotals;
     QMenu *mnuOptionsAutoSave;
     QAction *mnuAutoSave[5];
     QActionGroup *autoSaveGroup;

@@ -72,7 +72,8 @@ TEST_F(ExchangeWindowTest, TheMenusOfferTheNewCommandsBesideTheOldCaptions)
     EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as iCalendar...")));
     EXPECT_EQ(Captions(m.mnuEdit).last(), QStringLiteral("Import Bank Holidays..."));
     EXPECT_EQ(Captions(m.mnuOptions),
-              (QStringList{"&Date Range...", "&File Details...", "&AutoSave", "&Show department/initials", "Leave &Totals..."}));
+              (QStringList{"&Date Range...", "&File Details...", "&AutoSave", "&Show department/initials", "Show &days",
+                           "Leave &Totals..."}));
     for (QAction *item : {m.mnuFileExportCsv, m.mnuFileExportICalendar, m.mnuEditImportBankHolidays, m.mnuOptionsLeaveTotals})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
