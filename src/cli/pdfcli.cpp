@@ -176,7 +176,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
         code != ExitDone)
         return code;
 
-    int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
+    int leftWeek = DefaultFirstWeek(calendar);
     if (overrides.from) {
         const QDate monday = MondayOnOrBefore(*overrides.from);
         const qint64 week = calendar.plannerStart.daysTo(monday) / 7;

@@ -61,6 +61,21 @@ TEST_F(PdfCommand, PublishesThePlannerAndItsNotesAsPdf)
     EXPECT_TRUE(contentOf(notes).contains("/Count 1"));
 }
 
+TEST_F(PdfCommand, TodayAfterThePlannerStartsAtItsFirstWeek)
+{
+    // The shipped sample runs from 3 January 2000 and names its left week in
+    // its title; today is in 2024.
+    const QString out = plan(QStringLiteral("sample.pdf"));
+    ASSERT_EQ(run({QStringLiteral("--export-pdf"), QStringLiteral(YEARWALL_SOURCE_DIR "/resources/sample.yrw"), out,
+                   QStringLiteral("--weeks"), QStringLiteral("8")}),
+              0)
+        << errors.toStdString();
+    QByteArray title("\xFE\xFF");
+    for (const QChar c : QStringLiteral("Yearwall - 3 Jan 2000"))
+        title += QByteArray(1, '\0') + char(c.unicode());
+    EXPECT_TRUE(contentOf(out).contains("/Title (" + title + ")"));
+}
+
 struct FailureCase {
     const char *name;
     QStringList options;   // after PLANNER OUTPUT
