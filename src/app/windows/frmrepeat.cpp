@@ -1,5 +1,7 @@
 #include "frmrepeat.h"
 
+#include "editwindows.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@ frmRepeat::frmRepeat(const QString &selection, const QDate &firstCopy, const QDa
     lblSelection = new QLabel(QStringLiteral("Repeat %1").arg(selection), this);
     lblSelection->setTextFormat(Qt::PlainText);   // names as typed
     lblSelection->setWordWrap(true);
+    lblSelection->setMinimumWidth(300);   // a long name and span on two lines, not six
 
     spnWeeks = new QSpinBox(this);
     spnWeeks->setRange(1, 4);
@@ -52,7 +55,9 @@ frmRepeat::frmRepeat(const QString &selection, const QDate &firstCopy, const QDa
     layout->addWidget(lblSelection);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+    SetTabOrder({spnWeeks, txtUntil, cmdOK, cmdCancel});
+    MakeFixedDialog(this);
+    spnWeeks->setFocus();
 }
 
 int frmRepeat::everyWeeks() const

@@ -121,7 +121,7 @@ TEST_F(FilesTest, ANewPlannerLeftEmptyKeepsTheWeeksChosenInTheWindowAndInItsFile
     EXPECT_EQ(w.emptyFileShown, 1);
     EXPECT_EQ(w.planner().weekCount, 56);
     EXPECT_TRUE(w.panelText(1).startsWith(QStringLiteral(" Week 1 of 56 : ")));
-    EXPECT_EQ(ReadFile(target).weekCount, 56);
+    EXPECT_EQ(ReadPlannerFile(target).weekCount, 56);
     // Reopened, still without names, by another program.
     ScriptedMessenger otherMessenger;
     ScriptedWindow other(paths, &otherMessenger, &chooser, &clock);

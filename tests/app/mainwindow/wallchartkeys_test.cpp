@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include "chartcommands.h"
+#include "frmrepeat.h"
 #include "gridcontrol.h"
 #include "keycommands.h"
 #include "mainstatusbar.h"
@@ -14,10 +15,15 @@
 #include "plannerview.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QImage>
 #include <QMenu>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace yw;
 using namespace yw::test;
@@ -313,6 +319,46 @@ TEST_F(WallChartKeysTest, RepeatCopiesTheBookingWeeklyAsOneUndoStep)
     window->menus().mnuEditUndo->trigger();
     window->planner().gridDataRows[2][16] = ' ';
     EXPECT_EQ(window->planner().gridDataRows, booked) << "one undo takes every copy back";
+}
+
+// Symbols, Repeat...: the window names what is repeated, offers the days from
+// the first copy to the planner's end, and Cancel changes nothing.
+TEST_F(WallChartKeysTest, TheRepeatWindowAsksHowOftenAndUntilWhen)
+{
+    open();
+    view->setSelection({2, 5, 3, 5});   // Person 2's Monday 11 March
+    window->menus().mnuSymbol[1]->trigger();   // Conference
+    const auto answer = [](int weeks, QDate until, bool ok) {
+        QTimer::singleShot(0, qApp, [=] {
+            auto *repeat = qobject_cast<frmRepeat *>(QApplication::activeModalWidget());
+            if (!repeat) {
+                ADD_FAILURE() << "the Repeat window is not shown";
+                return;
+            }
+            EXPECT_EQ(repeat->lblSelection->text(), QStringLiteral("Repeat Person 2, Mon 11 Mar am to pm"));
+            EXPECT_EQ(repeat->txtUntil->minimumDate(), QDate(2024, 3, 18)) << "a week on";
+            EXPECT_EQ(repeat->txtUntil->maximumDate(), QDate(2024, 7, 19)) << "the planner's last day";
+            EXPECT_EQ(repeat->txtUntil->date(), QDate(2024, 7, 19));
+            EXPECT_EQ(repeat->spnWeeks->minimum(), 1);
+            EXPECT_EQ(repeat->spnWeeks->maximum(), 4);
+            repeat->spnWeeks->setValue(weeks);
+            repeat->txtUntil->setDate(until);
+            (ok ? repeat->cmdOK : repeat->cmdCancel)->click();
+        });
+    };
+    const QList<QByteArray> booked = window->planner().gridDataRows;
+    answer(3, QDate(2024, 5, 1), false);
+    window->menus().mnuSymbolRepeat->trigger();
+    EXPECT_EQ(window->planner().gridDataRows, booked) << "cancelled";
+
+    answer(2, QDate(2024, 4, 14), true);   // a Sunday: up to its Friday
+    window->menus().mnuSymbolRepeat->trigger();
+    QByteArray mondays;
+    for (int week = 1; week < 8; ++week)
+        mondays += window->planner().gridDataRows[2].at(5 * week);
+    EXPECT_EQ(mondays, QByteArray("D D D  ")) << "every other Monday up to 12 April";
+    EXPECT_EQ(window->planner().gridDataRows[3].at(15), 'D') << "the afternoon too";
+    EXPECT_EQ(window->panelText(MainStatusBar::Selection), QStringLiteral("Repeat: 4 half-days set."));
 }
 
 } // namespace
