@@ -1,12 +1,14 @@
 // The main window on a big planner (500 name lines over 150 weeks), offscreen:
 // opening it into the window, repainting a full-screen view, one scroll step.
 
+#include "chartcommands.h"
 #include "clsini.h"
 #include "fixedclock.h"
 #include "frmyearwall.h"
 #include "gridcontrol.h"
 #include "namelines.h"
 #include "plannerfile.h"
+#include "placement.h"
 #include "plannerview.h"
 #include "scriptedfilechooser.h"
 #include "scriptedmessenger.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -131,6 +134,59 @@ void BM_RepaintFullView(benchmark::State &state)
     state.counters["height"] = viewport->height();
 }
 BENCHMARK(BM_RepaintFullView)->Unit(benchmark::kMillisecond);
+
+// The whole wall chart (weeks, days, names and cells) and the status bar
+// repainted, with the days under the weeks off (0) and on (1).
+void BM_RepaintWholeChart(benchmark::State &state)
+{
+    auto window = FullScreenWindow();
+    PlannerView *view = window->view();
+    view->setShowDays(state.range(0) != 0);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (GridControl *grid : {view->GridTop, view->GridDays, view->GridSide, view->Grid})
+            grid->viewport()->repaint();
+        window->statusBar()->repaint();
+    }
+    state.counters["days"] = view->GridDays->isVisible() ? 1 : 0;
+}
+BENCHMARK(BM_RepaintWholeChart)->Arg(0)->Arg(1)->ArgName("days")->Unit(benchmark::kMillisecond);
+
+// A selection made with the keyboard (Ctrl+Shift+Right): the selection, the
+// view kept in step, the status text naming it, and the repaint.
+void BM_KeyboardSelectionNamed(benchmark::State &state)
+{
+    auto window = FullScreenWindow();
+    PlannerView *view = window->view();
+    view->setSelection({40, view->Grid->leftCol(), 40, view->Grid->leftCol()});
+    bool right = true;
+    for (auto _ : state) {
+        view->moveCursor(right ? CursorStep::Right : CursorStep::Left, true);
+        view->Grid->viewport()->repaint();
+        window->statusBar()->repaint();
+        right = !right;
+    }
+}
+BENCHMARK(BM_KeyboardSelectionNamed)->Unit(benchmark::kMillisecond);
+
+// Symbols, Repeat over eleven people's Tuesday for a year, as the window does
+// it (undo entry, save mark, status text) with the repaint of the view.
+void BM_RepeatElevenPeopleFiftyTwoWeeksInWindow(benchmark::State &state)
+{
+    auto window = FullScreenWindow();
+    PlannerView *view = window->view();
+    const int tuesday = view->Grid->leftCol() + 1;
+    view->setSelection({20, tuesday, 41, tuesday});
+    window->ApplySymbol(Placement::firstMeeting() - 1);
+    for (auto _ : state) {
+        ChartCommands(*window).RepeatBooking(1, tuesday + 5 * 51);
+        view->Grid->viewport()->repaint();
+        state.PauseTiming();
+        window->ApplySymbol(Placement::undo(int(window->planner().meetings.size())));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RepeatElevenPeopleFiftyTwoWeeksInWindow)->Unit(benchmark::kMillisecond);
 
 // One week to the right or back: the synchronisation of the three grids and
 // the repaint of the view.

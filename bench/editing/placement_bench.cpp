@@ -1,7 +1,8 @@
 // Placement and undo over a small selection and over a whole large planner
-// (500 names, 150 weeks: 1000 rows of 750 cells).
+// (500 names, 150 weeks: 1000 rows of 750 cells), and a booking repeated.
 
 #include "placement.h"
+#include "repeat.h"
 #include "undobuffer.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +60,23 @@ void BM_UndoWholePlanner(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UndoWholePlanner)->Unit(benchmark::kMillisecond);
+
+// A weekly team meeting: eleven people's Tuesday (both halves) copied to
+// every week of a year, as one undo step; undone between runs (untimed).
+void BM_RepeatElevenPeopleFiftyTwoWeeks(benchmark::State &state)
+{
+    Planner planner = LargePlanner(500, 150);
+    UndoBuffer undo;
+    const GridSelection tuesday{20, 51, 41, 51};   // lines 11..21, week 10's Tuesday
+    ApplySymbol(planner, undo, tuesday, Placement::firstMeeting() - 1);   // the last label
+    for (auto _ : state) {
+        const RepeatResult result = RepeatSelection(planner, undo, tuesday, 1, 51 + 5 * 51);
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        undo.Undo(planner);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RepeatElevenPeopleFiftyTwoWeeks)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -110,6 +110,8 @@ GridControl::GridControl(QWidget *parent) : QAbstractScrollArea(parent)
         if (!m_settingBars)
             setLeftCol(value);
     });
+    m_autoScroll = new QTimer(this);
+    connect(m_autoScroll, &QTimer::timeout, this, &GridControl::autoScrollStep);
 }
 
 GridControl::~GridControl() = default;
@@ -382,6 +384,18 @@ bool GridControl::colIsVisible(int col) const
 {
     return col >= m_leftCol && col < cols()
         && offsetOf(m_cols, m_leftCol, col, viewSize().width(), ColSize) < viewSize().width();
+}
+
+int GridControl::lastVisibleRow() const
+{
+    const int row = lineAt(m_rows, m_topRow, qMax(0, viewSize().height() - 1), RowSize);
+    return row >= 0 ? row : rows() - 1;
+}
+
+int GridControl::lastVisibleCol() const
+{
+    const int col = lineAt(m_cols, m_leftCol, qMax(0, viewSize().width() - 1), ColSize);
+    return col >= 0 ? col : cols() - 1;
 }
 
 // Current cell and selection ----------------------------------------------------
@@ -695,25 +709,68 @@ void GridControl::mouseMoveEvent(QMouseEvent *event)
     const QPoint onGrid = viewport()->mapTo(this, pos);
     emit mouseMove(event->buttons(), event->modifiers(), onGrid.x() * TwipsPerPixel,
                    onGrid.y() * TwipsPerPixel);
-    if (m_selecting && (event->buttons() & Qt::LeftButton))
+    if (m_selecting && (event->buttons() & Qt::LeftButton)) {
         dragTo(pos);
+        followPointer(pos);
+    }
 }
 
-// Extends the selection to the cell under the pointer, scrolling one row or
-// column when the pointer is past an edge (a follower never scrolls itself).
+int GridControl::autoScrollInterval(int distance)
+{
+    if (distance <= 0)
+        return 0;
+    return std::max(15, 150 / (1 + distance / 10));
+}
+
+bool GridControl::isAutoScrolling() const
+{
+    return m_autoScroll->isActive();
+}
+
+// Past an edge the view scrolls on a timer, so a selection can be stretched
+// over lines and weeks out of view without moving the mouse (a follower
+// never scrolls itself).
+void GridControl::followPointer(QPoint pos)
+{
+    m_dragPos = pos;
+    const QSize view = viewSize();
+    const int past = std::max({-pos.x(), pos.x() - (view.width() - 1), -pos.y(), pos.y() - (view.height() - 1), 0});
+    const int interval = m_leader ? 0 : autoScrollInterval(past);
+    if (interval == 0) {
+        m_autoScroll->stop();
+        return;
+    }
+    const bool wasRunning = m_autoScroll->isActive();
+    m_autoScroll->setInterval(interval);
+    if (!wasRunning) {
+        m_autoScroll->start();
+        autoScrollStep();   // the first step at once, as the pointer leaves
+    }
+}
+
+void GridControl::autoScrollStep()
+{
+    if (!m_selecting || !isVisible()) {
+        m_autoScroll->stop();
+        return;
+    }
+    const QSize view = viewSize();
+    if (m_dragPos.y() >= view.height())
+        setTopRow(m_topRow + 1);
+    else if (m_dragPos.y() < 0)
+        setTopRow(m_topRow - 1);
+    if (m_dragPos.x() >= view.width())
+        setLeftCol(m_leftCol + 1);
+    else if (m_dragPos.x() < 0)
+        setLeftCol(m_leftCol - 1);
+    dragTo(m_dragPos);
+}
+
+// Extends the selection to the cell under the pointer, or the cell at the
+// edge nearest to a pointer outside the view.
 void GridControl::dragTo(QPoint pos)
 {
     const QSize view = viewSize();
-    if (!m_leader) {
-        if (pos.y() >= view.height())
-            setTopRow(m_topRow + 1);
-        else if (pos.y() < 0)
-            setTopRow(m_topRow - 1);
-        if (pos.x() >= view.width())
-            setLeftCol(m_leftCol + 1);
-        else if (pos.x() < 0)
-            setLeftCol(m_leftCol - 1);
-    }
     int r = rowAt(std::clamp(pos.y(), 0, qMax(0, view.height() - 1)));
     int c = colAt(std::clamp(pos.x(), 0, qMax(0, view.width() - 1)));
     if (r < 0)
@@ -726,8 +783,10 @@ void GridControl::dragTo(QPoint pos)
 
 void GridControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_selecting = false;
+        m_autoScroll->stop();
+    }
 }
 
 void GridControl::mouseDoubleClickEvent(QMouseEvent *event)
@@ -759,6 +818,7 @@ const QPixmap &GridControl::pictureImage(Picture picture, QSize size)
 void GridControl::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    painter.setFont(font());
     const QRect exposed = event->rect();
     const QSize view = viewport()->size();
 
@@ -859,12 +919,39 @@ void GridControl::paintText(QPainter &painter, const QRect &content, const QStri
         text.trimmed().toDouble(&number);
         align = number ? CellAlign::RightCentre : CellAlign::LeftCentre;
     }
-    painter.save();
-    painter.setClipRect(content);
+    // Each text is laid out once and kept (the font is the painter's for the
+    // whole paint); a text wider than its cell is cut at the cell's edges.
+    const QRect area = content.adjusted(2, 0, -2, 0);
+    const QStaticText &laidOut = staticText(text);
+    const QSize size = laidOut.size().toSize();
+    const bool clip = size.width() > area.width() || size.height() > content.height();
+    if (clip)
+        painter.setClipRect(content);
     painter.setPen(QColor::fromRgb(colour));
-    painter.setFont(font());
-    painter.drawText(content.adjusted(2, 0, -2, 0), int(toQt(align)) | Qt::TextSingleLine, text);
-    painter.restore();
+    painter.drawStaticText(alignedRect(area, size, align).topLeft(), laidOut);
+    if (clip)
+        painter.setClipping(false);
+}
+
+const QStaticText &GridControl::staticText(const QString &text)
+{
+    auto found = m_textCache.find(text);
+    if (found == m_textCache.end()) {
+        if (m_textCache.size() >= 8192)
+            m_textCache.clear();   // the texts of a grid are few; a flood is not kept
+        QStaticText laidOut(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font());
+        found = m_textCache.insert(text, laidOut);
+    }
+    return *found;
+}
+
+void GridControl::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_textCache.clear();
 }
 
 } // namespace yw

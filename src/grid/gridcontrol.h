@@ -23,7 +23,9 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QStaticText>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -126,6 +128,9 @@ public:
 
     bool rowIsVisible(int row) const;
     bool colIsVisible(int col) const;
+    // The last row and column with any part in view (-1 for an empty grid).
+    int lastVisibleRow() const;
+    int lastVisibleCol() const;
 
     // Inserts a row before index (at the end for -1); tabs separate the texts
     // of its cells. False when the index is outside 0..rows.
@@ -161,6 +166,12 @@ public:
 
     void setCellStyler(CellStyler styler);
 
+    // While a drag holds the pointer past the view's edge, the grid scrolls
+    // a line every this many milliseconds: the farther out, the faster.
+    // 0 when distance (pixels past the edge) is not positive.
+    static int autoScrollInterval(int distance);
+    bool isAutoScrolling() const;
+
     // Position of a cell in the viewport (empty when out of view), and the
     // cell under a viewport point (-1 when none).
     QRect cellRect(int row, int col) const;
@@ -184,6 +195,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -225,12 +237,17 @@ private:
     int maxTopRow() const;
     int maxLeftCol() const;
     void dragTo(QPoint pos);
+    // Starts, speeds up, slows down or stops the drag's scrolling for a pointer at pos.
+    void followPointer(QPoint pos);
+    void autoScrollStep();
     const QPixmap &pictureImage(Picture picture, QSize size);
     void paintRow(QPainter &painter, int row, int y, const std::vector<int> &columns,
                   const std::vector<int> &xs, const QRect &sel, std::vector<CellStyle> &styles,
                   const QRect &exposed);
     void paintText(QPainter &painter, const QRect &content, const QString &text, QRgb colour,
                    CellAlign cellAlign, CellAlign colAlign);
+    // The text laid out in the grid's font, kept for the next paint.
+    const QStaticText &staticText(const QString &text);
 
     std::vector<Row> m_rows;
     std::vector<Column> m_cols;
@@ -246,6 +263,8 @@ private:
     bool m_redraw = true;
     bool m_highlight = true;
     bool m_selecting = false;
+    QTimer *m_autoScroll = nullptr;
+    QPoint m_dragPos;   // the pointer during a drag, in viewport pixels
     bool m_settingBars = false;   // the scroll bars are being set from TopRow and LeftCol
     QPointer<GridControl> m_leader;
     Qt::Orientation m_wheelAxis = Qt::Vertical;
@@ -258,6 +277,7 @@ private:
     QRgb m_backColorBkg = 0xFF808080;
     CellStyler m_styler;
     QHash<quint64, QPixmap> m_pictureCache;
+    QHash<QString, QStaticText> m_textCache;
 };
 
 } // namespace yw

@@ -1,12 +1,15 @@
 #include "plannerview.h"
 
+#include "bankholidays.h"
 #include "cellview.h"
+#include "selectionspan.h"
 #include "gridcontrol.h"
 #include "pictures.h"
 #include "celldrawing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolTip>
@@ -19,6 +22,7 @@ constexpr QRgb LightCyan = 0xFFC0FFFF;
 constexpr QRgb LightYellow = 0xFFFFFF80;
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Black = 0xFF000000;
+constexpr QRgb LightRed = 0xFFFFC0C0;   // a bank holiday's day, as on the published web page
 constexpr int Twips = GridControl::TwipsPerPixel;
 
 // The desktop's sans-serif font at the planner's 8 points.
@@ -56,6 +60,8 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
 
     GridTop = new GridControl(this);
     GridTop->setObjectName(QStringLiteral("GridTop"));
+    GridDays = new GridControl(this);
+    GridDays->setObjectName(QStringLiteral("GridDays"));
     GridSide = new GridControl(this);
     GridSide->setObjectName(QStringLiteral("GridSide"));
     Grid = new GridControl(this);
@@ -68,6 +74,9 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     GridTop->setScrollBars(GridControl::ScrollBars::None);
     GridSide->setScrollBars(GridControl::ScrollBars::None);
     GridTop->followScrolling(Grid, Qt::Horizontal);
+    GridDays->setScrollBars(GridControl::ScrollBars::None);
+    GridDays->followScrolling(Grid, Qt::Horizontal);
+    GridDays->setToolTip(QStringLiteral("Shows the days of the weeks"));
     GridSide->followScrolling(Grid, Qt::Vertical);
     Grid->setScrollBars(GridControl::ScrollBars::Both);
     GridTop->setToolTip(QStringLiteral("Shows planner dates"));
@@ -85,6 +94,16 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     GridTop->setBackColor(QColor::fromRgb(LightYellow));
     GridTop->setForeColor(QColor::fromRgb(Red));
     GridTop->setHighlight(false);
+    GridDays->setGridColor(QColor(0xC0, 0xC0, 0xC0));
+    GridDays->setBackColorBkg(palette().color(QPalette::Window));
+    GridDays->setFont(plannerFont(7));
+    GridDays->setHighlight(false);
+    // Bank holidays in red; the planner says which columns they are.
+    GridDays->setCellStyler([this](int, int col, CellStyle &style) {
+        const bool bankHoliday = IsBankHolidayColumn(m_planner, col, 0);
+        style.back = bankHoliday ? LightRed : LightYellow;
+        style.fore = bankHoliday ? Red : Black;
+    });
 
     QPalette labelPalette = lblWkBeg->palette();
     labelPalette.setColor(QPalette::Window, QColor::fromRgb(LightYellow));
@@ -117,11 +136,25 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     connect(Grid, &GridControl::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { gridMouseMove(x, y); });
     connect(Grid, &GridControl::dblClick, this, [this] { emit cellDoubleClicked(Grid->row(), Grid->col()); });
+    // The weeks grid limits its own position when its width changes; the
+    // view is then put in step again and the panels read it back.
+    connect(GridTop, &GridControl::scrolled, this, &PlannerView::gridScroll);
     connect(GridSide, &GridControl::scrolled, this, &PlannerView::sideScroll);
     connect(GridSide, &GridControl::rowColChange, this, &PlannerView::sideRowColChange);
     connect(GridSide, &GridControl::dblClick, this, &PlannerView::nameDoubleClicked);
     // The grids never keep the focus: the capture box takes every key.
     connect(GridTop, &GridControl::gotFocus, this, [this] { picCapture->setFocus(); });
+    connect(GridDays, &GridControl::gotFocus, this, [this] { picCapture->setFocus(); });
+    connect(GridDays, &GridControl::mouseMove, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+        const int col = GridDays->colAt(x / Twips);
+        if (col < 0 || !m_state.calendar.plannerStart.isValid())
+            return;
+        const QDate date = m_state.calendar.dateOfColumn(col);
+        GridDays->setToolTip(DayName(date.dayOfWeek()) + QLatin1Char(' ') + FormatWeekDate(date)
+                             + (IsBankHolidayColumn(m_planner, col, 0) ? QStringLiteral(": Bank Holiday") : QString()));
+    });
+    // A click on a name: the selection goes to that line.
+    GridSide->viewport()->installEventFilter(this);
     connect(GridSide, &GridControl::gotFocus, this, [this] { picCapture->setFocus(); });
     connect(Grid, &GridControl::gotFocus, this, [this] {
         if (isActiveWindow())
@@ -133,6 +166,10 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
 
 bool PlannerView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched == GridSide->viewport()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_planner.nameCount() > 0) {
+        selectionFollowsCurrentLine();
+    }
     if (event->type() == QEvent::Paint && watched == Grid->viewport()) {
         m_noteCells.clear();
         for (const Note &note : m_planner.notes)
@@ -159,6 +196,7 @@ void PlannerView::ClearGrids()
     GridTop->setRowHeight(0, WeekRowHeight * Twips);
     GridTop->setColWidth(-1, 5 * CellWidth * Twips - Twips);
     GridTop->setColAlignment(-1, CellAlign::LeftBottom);
+    GridDays->setCols(0);
     applyShowInits();
 }
 
@@ -232,6 +270,35 @@ void PlannerView::FillWeekDates()
     const QStringList &dates = m_state.calendar.weekDates;
     for (int w = 0; w < GridTop->cols(); ++w)
         GridTop->setTextMatrix(0, w, w < dates.size() ? dates.at(w) : QString());
+}
+
+void PlannerView::FillDays()
+{
+    SuppressEventsScope suppress(m_state);
+    const int columns = m_planner.columnCount();
+    GridDays->setRows(2);
+    GridDays->setCols(m_state.calendar.plannerStart.isValid() ? columns : 0);
+    GridDays->setRowHeight(-1, DayRowHeight * Twips);
+    GridDays->setColWidth(-1, CellWidth * Twips);
+    GridDays->setColAlignment(-1, CellAlign::CentreCentre);
+    static const char *const letters[] = {"M", "T", "W", "T", "F"};
+    for (int c = 0; c < GridDays->cols(); ++c) {
+        GridDays->setTextMatrix(0, c, QLatin1String(letters[c % 5]));
+        GridDays->setTextMatrix(1, c, QString::number(m_state.calendar.dateOfColumn(c).day()));
+    }
+}
+
+void PlannerView::setShowDays(bool on)
+{
+    if (on == m_showDays)
+        return;
+    m_showDays = on;
+    layoutGrids();
+}
+
+int PlannerView::headerHeight() const
+{
+    return WeekRowHeight + (m_showDays ? 2 * DayRowHeight : 0);
 }
 
 void PlannerView::DrawAllCells(const std::function<void(int)> &progress)
@@ -328,6 +395,7 @@ void PlannerView::rebuild(const std::function<void(int)> &progress)
         BuildGrids();
         FillNameColumn();
         FillWeekDates();
+        FillDays();
         DrawAllCells(progress);
         UpdateNamesVisible(false);
         applyShowInits();
@@ -346,6 +414,11 @@ void PlannerView::rebuild(const std::function<void(int)> &progress)
     if (m_planner.nameCount() > 0)
         setCurrentName(0);
     scrollToCurrentWeek();
+    // The keyboard starts on the first line's Monday morning of the week in view.
+    if (m_planner.nameCount() > 0) {
+        setSelection({0, Grid->leftCol(), 0, Grid->leftCol()});
+        reportSelection();
+    }
 }
 
 void PlannerView::resizeEvent(QResizeEvent *event)
@@ -359,12 +432,13 @@ void PlannerView::layoutGrids()
     const int top = TopMargin;
     const int scrollBar = Grid->horizontalScrollBar()->sizeHint().height();
     const int verticalBarWidth = Grid->verticalScrollBar()->sizeHint().width();
-    const int gridsTop = top + WeekRowHeight;
+    const int daysHeight = headerHeight() - WeekRowHeight;
+    const int gridsTop = top + headerHeight();
     const int sideHeight = SideGridHeight(height() - gridsTop - scrollBar - Margin);
     const int gridLeft = Margin + SideGridWidth - 2;
     const int gridWidth = qMax(0, width() - gridLeft - Margin);
 
-    lblWkBeg->setGeometry(Margin, top, SideGridWidth - 1, 17);
+    lblWkBeg->setGeometry(Margin, top, SideGridWidth - 1, 17 + daysHeight);
     GridSide->setGeometry(Margin, gridsTop, SideGridWidth, sideHeight);
     UpdateNamesVisible(false);
     // The cells show as many rows as the names grid; the horizontal bar,
@@ -373,14 +447,19 @@ void PlannerView::layoutGrids()
     const bool horizontal = Grid->contentWidth() > gridWidth - (vertical ? verticalBarWidth : 0);
     Grid->setGeometry(gridLeft, gridsTop, gridWidth, sideHeight + (horizontal ? scrollBar : 0));
     GridTop->setGeometry(gridLeft, top, qMax(0, gridWidth - (vertical ? verticalBarWidth : 0)), 17);
-    if (m_planner.nameCount() > 0) {
-        {
-            SuppressEventsScope suppress(m_state);
+    // The days lie under the weeks, their last grid line under the cells.
+    GridDays->setGeometry(gridLeft, top + WeekRowHeight, GridTop->width(), daysHeight + 1);
+    GridDays->setVisible(m_showDays);
+    // Back to the accepted position, then whatever the grids allow at this
+    // size is read back (with or without names), so the panels and the
+    // title name the week in view.
+    {
+        SuppressEventsScope suppress(m_state);
+        if (m_planner.nameCount() > 0)
             Grid->setTopRow(m_savedTopRow);
-            Grid->setLeftCol(m_savedLeftCol);
-        }
-        gridScroll();
+        Grid->setLeftCol(m_savedLeftCol);
     }
+    gridScroll();
 }
 
 int PlannerView::currentName() const
@@ -420,12 +499,8 @@ void PlannerView::scrollToCurrentWeek()
 {
     const int weeks = m_planner.weekCount;
     const int week = qBound(0, m_state.calendar.currentWeekIndex, qMax(0, weeks - 1));
-    if (m_planner.nameCount() > 0) {
-        Grid->setLeftCol(5 * week);
-        gridScroll();
-    } else {
-        GridTop->setLeftCol(week);
-    }
+    Grid->setLeftCol(5 * week);
+    gridScroll();
 }
 
 void PlannerView::applyMove(const MoveTarget &target)
@@ -460,10 +535,40 @@ void PlannerView::repaintCells(const CellRect &)
     Grid->refresh();
 }
 
+void PlannerView::weeksScroll()
+{
+    ScrollRequest request;
+    request.leftCol = Grid->leftCol();
+    request.savedLeftCol = m_savedLeftCol;
+    const int column = SynchroniseWeeks(layoutState(), request);
+    {
+        SuppressEventsScope suppress(m_state);
+        Grid->setLeftCol(column);
+        if (Grid->leftCol() % 5 != 0)
+            Grid->setLeftCol(Grid->leftCol() / 5 * 5);
+        followWeeks();
+        m_savedLeftCol = Grid->leftCol();
+    }
+    emit viewChanged();
+}
+
+void PlannerView::followWeeks()
+{
+    GridTop->setLeftCol(Grid->leftCol() / 5);
+    // The weeks grid may allow less than the cell grid: the cells follow it.
+    if (GridTop->leftCol() != Grid->leftCol() / 5)
+        Grid->setLeftCol(5 * GridTop->leftCol());
+    GridDays->setLeftCol(Grid->leftCol());
+}
+
 void PlannerView::gridScroll()
 {
-    if (m_state.suppressEvents || m_planner.nameCount() == 0)
+    if (m_state.suppressEvents)
         return;
+    if (m_planner.nameCount() == 0) {
+        weeksScroll();
+        return;
+    }
     ScrollRequest request;
     request.leftCol = Grid->leftCol();
     request.topRow = Grid->topRow();
@@ -485,7 +590,7 @@ void PlannerView::gridScroll()
         Grid->setLeftCol(Grid->leftCol() / 5 * 5);
     if (Grid->topRow() % 2 != 0)
         Grid->setTopRow(Grid->topRow() - 1);
-    GridTop->setLeftCol(Grid->leftCol() / 5);
+    followWeeks();
     const int sideTopBefore = request.sideTopRow;
     GridSide->setTopRow(Grid->topRow() / 2);
     const int sideTop = GridSide->topRow();
@@ -542,8 +647,99 @@ void PlannerView::gridSelChange()
         SuppressEventsScope suppress(m_state);
         Grid->setRowSel(clamped);
     }
+    currentLineFollowsSelection();
     reportSelection();
     picCapture->setFocus();
+}
+
+void PlannerView::currentLineFollowsSelection()
+{
+    const int line = Grid->rowSel() / 2;
+    if (line < m_planner.nameCount() && line != currentName() && GridSide->rowIsVisible(line))
+        setCurrentName(line);
+}
+
+void PlannerView::selectionFollowsCurrentLine()
+{
+    const int line = currentName();
+    if (line < 0 || line >= m_planner.nameCount())
+        return;
+    const GridSelection moved = SelectionOnLine(selection(), line);
+    if (moved != selection()) {
+        setSelection(moved);
+        Grid->refresh();
+    }
+    reportSelection();
+}
+
+void PlannerView::bringCellIntoView(int row, int col)
+{
+    const int names = m_planner.nameCount();
+    if (names == 0 || row < 0 || row >= 2 * names || col < 0 || col >= Grid->cols())
+        return;
+    const int line = row / 2;
+    if (line != currentName())
+        setCurrentName(line);
+    const int visible = qMax(1, m_namesVisible);
+    const int sideTop = GridSide->topRow();
+    const bool lineInView = line >= sideTop && line < sideTop + visible;
+    const bool colInView = col >= Grid->leftCol() && col <= Grid->lastVisibleCol();
+    if (lineInView && colInView)
+        return;
+    if (!lineInView)
+        Grid->setTopRow(2 * (line < sideTop ? line : line - visible + 1));
+    if (!colInView) {
+        // Whole weeks: back to the week's Monday, or on until the day shows.
+        int left = col < Grid->leftCol() ? col / 5 * 5 : Grid->leftCol();
+        while (col > Grid->lastVisibleCol() && left < col) {
+            left += 5;
+            Grid->setLeftCol(left);
+            if (Grid->leftCol() != left)
+                break;   // as far as the grid goes
+        }
+        if (col < Grid->leftCol())
+            Grid->setLeftCol(left);
+    }
+    gridScroll();
+}
+
+void PlannerView::moveCursor(CursorStep step, bool extend)
+{
+    const int names = m_planner.nameCount();
+    if (names == 0 || Grid->cols() == 0)
+        return;
+    GridSelection s = selection();
+    const bool outOfView = s.colSel < Grid->leftCol() || s.colSel > Grid->lastVisibleCol();
+    if (!extend && outOfView && (step == CursorStep::Left || step == CursorStep::Right)) {
+        // The view was moved by weeks: the cursor lands on the first day in view.
+        const int row = qBound(0, s.rowSel, 2 * names - 1);
+        s = {row, Grid->leftCol(), row, Grid->leftCol()};
+    } else {
+        s = MoveCursor(s, step, extend, names, Grid->cols());
+    }
+    setSelection(s);
+    bringCellIntoView(s.rowSel, s.colSel);
+    Grid->refresh();
+    reportSelection();
+}
+
+void PlannerView::bringSelectionIntoView()
+{
+    const CellRect r = selection().normalised().clipped(2 * m_planner.nameCount(), Grid->cols());
+    if (r.isEmpty())
+        return;
+    const int visible = qMax(1, m_namesVisible);
+    const int firstRow = 2 * GridSide->topRow();
+    const int lastRow = firstRow + 2 * visible - 1;
+    const bool rowsInView = r.bottom >= firstRow && r.top <= lastRow;
+    const bool colsInView = r.right >= Grid->leftCol() && r.left <= Grid->lastVisibleCol();
+    if (rowsInView && colsInView)
+        return;
+    if (!rowsInView)
+        Grid->setTopRow(r.top / 2 * 2);
+    if (!colsInView)
+        Grid->setLeftCol(r.left / 5 * 5);
+    gridScroll();
 }
 
 void PlannerView::reportSelection()
@@ -559,6 +755,7 @@ void PlannerView::reportSelection()
         text = SelectedCellsText(s);
     }
     emit selectionReport(text);
+    emit selectionNamed(SelectionSpanText(m_planner, m_state.calendar, s));
 }
 
 void PlannerView::gridMouseMove(int xTwips, int yTwips)

@@ -9,6 +9,7 @@
 
 #include "cellrect.h"
 #include "cellview.h"
+#include "keyboardcursor.h"
 #include "navigation.h"
 #include "planner.h"
 #include "runstate.h"
@@ -49,10 +50,13 @@ public:
     static constexpr int SideGridWidth = 154;
     static constexpr int Margin = 8;
     static constexpr int TopMargin = 4;
+    // The days under the weeks: a row of letters and a row of day numbers.
+    static constexpr int DayRowHeight = 11;
 
     PlannerView(Planner &planner, RunState &state, const PictureStore &pictures, QWidget *parent = nullptr);
 
     GridControl *GridTop;
+    GridControl *GridDays;   // the day letters and numbers under the weeks, column for column with Grid
     GridControl *GridSide;
     GridControl *Grid;
     QLabel *lblWkBeg;
@@ -67,6 +71,8 @@ public:
     void BuildGrids();
     void FillNameColumn();
     void FillWeekDates();
+    // Letters ("M".."F") and day numbers under the weeks.
+    void FillDays();
     void DrawAllCells(const std::function<void(int)> &progress = {});
     void UpdateNamesVisible(bool keepInView);
     void HighlightCurrentName();
@@ -77,6 +83,11 @@ public:
     void applyShowInits();      // column widths and label caption for ShowInits
     // Lays the grids out for the view's size (the window's Resize handler).
     void layoutGrids();
+    // The day letters and numbers under the weeks, on or off.
+    void setShowDays(bool on);
+    bool showDays() const { return m_showDays; }
+    // Height of the week dates, and of the days under them when shown.
+    int headerHeight() const;
 
     // After the planner's name lines changed (lines, rows and notes already
     // in place): the grids follow, line k or `to` becomes current and in view.
@@ -106,6 +117,18 @@ public:
 
     GridSelection selection() const;
     void setSelection(const GridSelection &selection);
+    // The keyboard's half-day cursor (Ctrl+arrows, Ctrl+Shift+arrows): the
+    // current line follows the cursor's line and the view keeps it in sight.
+    // A cursor out of view across starts again at the first day in view.
+    void moveCursor(CursorStep step, bool extend);
+    // After the current line was changed by a key or a click on a name: the
+    // selection takes the same half-days of the new current line.
+    void selectionFollowsCurrentLine();
+    // Scrolls a selection that lies wholly out of view into view (its first
+    // line and week); nothing when any of it is in view.
+    void bringSelectionIntoView();
+    // Scrolls so that the cell is in view, its line current.
+    void bringCellIntoView(int row, int col);
     // Repaints the cells of the rectangle after their codes changed.
     void repaintCells(const CellRect &rect);
     // Raises selectionReport for the selection as it is now.
@@ -120,6 +143,8 @@ signals:
     void viewChanged();
     // Third status-bar panel: the selection report.
     void selectionReport(const QString &text);
+    // Who and when the selection covers ("Ben Carter, Tue 9 Feb am to Thu 11 Feb pm").
+    void selectionNamed(const QString &text);
     void nameDoubleClicked();
     void cellDoubleClicked(int row, int column);
 
@@ -129,10 +154,16 @@ protected:
 
 private:
     void gridScroll();
+    // gridScroll for a planner without names: whole weeks only.
+    void weeksScroll();
+    // The weeks grid to the cell grid's first week, and back when it allows less.
+    void followWeeks();
     void sideScroll();
     void sideRowColChange();
     void gridSelChange();
     void gridMouseMove(int xTwips, int yTwips);
+    // The current line follows a selection made with the mouse.
+    void currentLineFollowsSelection();
     void formatNameColumns();
 
     static quint64 noteKey(int row, int col) { return quint64(quint32(row)) << 32 | quint32(col); }
@@ -144,6 +175,7 @@ private:
     int m_savedTopRow = 0;
     int m_savedLeftCol = 0;
     int m_lastSideRow = -1;
+    bool m_showDays = true;
     CellToolTip m_toolTip;
     QSet<quint64> m_noteCells;   // the cells carrying notes, gathered for each paint
 };

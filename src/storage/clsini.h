@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "profilefile.h"
 
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -86,6 +87,33 @@ public:
     // user has confirmed it here.
     QString IniQuickBackupConfirmed(const QString &plannerPath) const;
     void setIniQuickBackupConfirmed(const QString &plannerPath, const QString &destination);
+
+    // Settings of the main window and its windows, each in a section of its
+    // own (the sections above keep their lines as they are).
+
+    // [View]: the day letters and numbers under the weeks; shown when missing.
+    bool IniShowDays() const;
+    void setIniShowDays(bool on);
+
+    // [Toolbars]: a floating toolbar ("Planner", "Edit") as the program last
+    // left it: shown or not, and where (twips, screen coordinates). known is
+    // false until it was stored once: a first start.
+    struct FloatingToolbar {
+        bool known = false;
+        bool shown = false;
+        int left = 0;
+        int top = 0;
+    };
+    FloatingToolbar IniFloatingToolbar(const QString &name) const;
+    void setIniFloatingToolbar(const QString &name, const FloatingToolbar &toolbar);
+
+    // [Leave Totals]: the window's size in pixels; not valid when never stored.
+    QSize IniLeaveTotalsSize() const;
+    void setIniLeaveTotalsSize(const QSize &size);
+
+    // [Backup]: the folder of the last backup made or restored; empty when none.
+    QString IniBackupFolder() const;
+    void setIniBackupFolder(const QString &folder);
 
     // Creates or replaces the file with the default content.
     void CreateINIFile();

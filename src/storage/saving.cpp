@@ -133,6 +133,7 @@ bool SavePlannerFile(StorageSession &session, const QString &path, bool isAutoSa
     if (path == context.state.currentFilePath)
         session.plannerStamp = FileStamp::of(path);
     context.state.changed = false;
+    Notify(session.hooks.changedMarked);
     session.UpdateRecentFileList(path);
     ShowStatus(session, isAutoSave ? QStringLiteral("Planner AutoSaved.") : QStringLiteral("Planner saved."));
     return true;
@@ -158,6 +159,7 @@ void SaveAfterChange(StorageSession &session)
     if (!context.state.updateable || IsSampleFile(context.paths, context.state.currentFilePath))
         return;
     context.state.changed = true;
+    Notify(session.hooks.changedMarked);
     if (clsINI(context.paths).IniAutoSave() == AutoSaveOnChange)
         SavePlannerFile(session, context.state.currentFilePath, true);
 }

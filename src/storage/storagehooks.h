@@ -12,6 +12,8 @@ namespace yw {
 struct StorageHooks {
     // Third status-bar panel: "Saving planner.....", "Planner saved.", ... (repaint at once).
     std::function<void(const QString &text)> saveStatus;
+    // Changed was set or cleared (an edit, a save): the title's unsaved mark follows it.
+    std::function<void()> changedMarked;
     // The recent-file list changed: show it on the File menu again.
     std::function<void()> recentFilesChanged;
     // The share poll took the planner over (Updateable is now true): enable
@@ -21,8 +23,9 @@ struct StorageHooks {
     // read here, and could not read it again: it stays read-only (saving
     // would overwrite the other program's work).
     std::function<void()> heldFileChanged;
-    // The share poll read the planner again after the other program saved
-    // it: rebuild the grids, keeping the view and selection where they exist.
+    // The share poll read the planner again after another program saved it
+    // (while holding it, or before this program took it over): rebuild the
+    // grids, keeping the view, selection and current line where they exist.
     std::function<void()> plannerReloaded;
     // "Read only: in use by NAME on HOST" while another program holds the
     // planner; empty once this program may edit it.

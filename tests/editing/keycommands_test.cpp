@@ -34,7 +34,13 @@ TEST(KeyCommands, TheKeyTable)
         {Qt::Key_Right, shift, {.move = Move::MonthForwards}},
         {Qt::Key_Delete, none, {.clearSelection = true}},
         {Qt::Key_Delete, shift, {}},
-        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, {}},
+        {Qt::Key_Right, Qt::ControlModifier, {.cursor = CursorStep::Right}},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::KeypadModifier, {.cursor = CursorStep::Down}},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, {.cursor = CursorStep::Left, .extend = true}},
+        {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, {.cursor = CursorStep::Up, .extend = true}},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, {}},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier, {}},
+        {Qt::Key_Z, Qt::ControlModifier, {.passOn = true}},
         {Qt::Key_A, none, {}},
     };
     for (const Case &c : cases)

@@ -34,16 +34,38 @@ PlannerBuilder SmallOffice()
     return b;
 }
 
-TEST(LeaveTotals, HalfDaysCountHalfAndTheTotalAddsEveryColumn)
+TEST(LeaveTotals, HalfDaysCountHalfAndTheTotalAddsTheLeaveColumnsOnly)
 {
     PlannerBuilder b = SmallOffice();
-    // Ann: Monday whole day and Tuesday morning approved, Wednesday afternoon sick.
+    // Ann: Monday whole day and Tuesday morning approved, Wednesday afternoon sick,
+    // Thursday at a conference and Friday morning in training.
     b.set(1, QDate(2026, 1, 5), 0, QDate(2026, 1, 6), 0, 'B').set(1, QDate(2026, 1, 7), 1, QDate(2026, 1, 7), 1, 'H');
+    b.days(1, QDate(2026, 1, 8), QDate(2026, 1, 8), 'D').set(1, QDate(2026, 1, 9), 0, QDate(2026, 1, 9), 0, 'F');
     const LeaveTotals totals = CountLeave(b.planner, 2026);
     EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Leave Approved")), QStringLiteral("1.5"));
     EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Sick leave")), QStringLiteral("0.5"));
-    EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Total")), QStringLiteral("2"));
+    EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Conference")), QStringLiteral("1"));
+    EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Training")), QStringLiteral("0.5"));
+    EXPECT_EQ(Cell(totals, QStringLiteral("Ann Smith"), QStringLiteral("Total")), QStringLiteral("2"))
+        << "conference and training are not leave";
     EXPECT_EQ(Cell(totals, QStringLiteral("Bob Jones"), QStringLiteral("Total")), QStringLiteral("0"));
+}
+
+TEST(LeaveTotals, TheYearShownFirstIsTheOneMostOfThePlannerCovers)
+{
+    struct Case { QDate start; int weeks; int expected; } cases[] = {
+        {QDate(2025, 10, 6), 40, 2026},   // 12 weeks of 2025, 28 of 2026
+        {QDate(2025, 9, 1), 30, 2025},    // 17 weeks of 2025, 13 of 2026
+        {QDate(2026, 1, 5), 10, 2026},
+        {QDate(2025, 12, 29), 1, 2025},   // Monday to Wednesday in 2025, Thursday and Friday in 2026
+    };
+    for (const Case &c : cases) {
+        PlannerBuilder b(c.start, c.weeks);
+        EXPECT_EQ(MainPlannerYear(b.planner), c.expected) << c.start.toString(Qt::ISODate).toStdString();
+    }
+    PlannerBuilder unreadable(QDate(2026, 1, 5), 4);
+    unreadable.planner.startDate = QStringLiteral("garbage");
+    EXPECT_EQ(MainPlannerYear(unreadable.planner), LeaveTotals::WholePlanner);
 }
 
 TEST(LeaveTotals, ARunAcrossAWeekendCountsOnlyItsWorkingDays)

@@ -281,6 +281,84 @@ TEST_F(GridTest, MouseSelectsLikeASpreadsheet)
     EXPECT_EQ(doubled.count(), 1);
 }
 
+TEST(GridAutoScroll, TheFartherPastTheEdgeTheShorterTheInterval)
+{
+    EXPECT_EQ(GridControl::autoScrollInterval(0), 0);
+    EXPECT_EQ(GridControl::autoScrollInterval(-4), 0);
+    int previous = GridControl::autoScrollInterval(1);
+    for (int distance : {5, 10, 25, 50, 100, 400}) {
+        const int interval = GridControl::autoScrollInterval(distance);
+        EXPECT_GT(interval, 0) << distance;
+        EXPECT_LE(interval, previous) << distance;
+        previous = interval;
+    }
+    EXPECT_LT(GridControl::autoScrollInterval(100), GridControl::autoScrollInterval(2) / 4);
+}
+
+struct EdgeCase {
+    const char *name;
+    QPoint outside;   // viewport pixels of a 200 x 120 view
+    int rowStep;      // which way the view goes
+    int colStep;
+};
+
+class DragPastEdge : public GridTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// The pointer held still outside the view: the view goes on scrolling and the
+// selection stretches with it; back inside, the scrolling stops.
+TEST_P(DragPastEdge, KeepsScrollingWhileThePointerStaysOut)
+{
+    const EdgeCase &c = GetParam();
+    grid.setTopRow(50);
+    grid.setLeftCol(20);
+    QWidget *port = grid.viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, QPoint(100, 60));
+    QMouseEvent out(QEvent::MouseMove, c.outside, port->mapToGlobal(c.outside), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(port, &out);
+    EXPECT_TRUE(grid.isAutoScrolling());
+    const auto moved = [&] { return (grid.topRow() - 50) * c.rowStep + (grid.leftCol() - 20) * c.colStep; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moved() >= 4; }, 10000)) << "moved " << moved();
+    EXPECT_EQ(grid.topRow() - 50 == 0, c.rowStep == 0);
+    EXPECT_EQ(grid.leftCol() - 20 == 0, c.colStep == 0);
+    // The far corner is the cell at the edge the pointer is past.
+    EXPECT_EQ(grid.rowSel(), c.rowStep > 0 ? grid.topRow() + 9 : c.rowStep < 0 ? grid.topRow() : 55);
+    EXPECT_EQ(grid.colSel(), c.colStep > 0 ? grid.leftCol() + 9 : c.colStep < 0 ? grid.leftCol() : 25);
+
+    const QPoint inside(100, 60);
+    QMouseEvent back(QEvent::MouseMove, inside, port->mapToGlobal(inside), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(port, &back);
+    EXPECT_FALSE(grid.isAutoScrolling());
+    const int top = grid.topRow(), left = grid.leftCol();
+    QTest::qWait(200);
+    EXPECT_EQ(grid.topRow(), top);
+    EXPECT_EQ(grid.leftCol(), left);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, DragPastEdge,
+                         ::testing::Values(EdgeCase{"Below", QPoint(100, 160), 1, 0},
+                                           EdgeCase{"Above", QPoint(100, -30), -1, 0},
+                                           EdgeCase{"Right", QPoint(260, 60), 0, 1},
+                                           EdgeCase{"Left", QPoint(-50, 60), 0, -1}),
+                         [](const ::testing::TestParamInfo<EdgeCase> &info) { return std::string(info.param.name); });
+
+TEST_F(GridTest, ReleasingTheButtonOutsideStopsTheScrolling)
+{
+    QWidget *port = grid.viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, QPoint(10, 10));
+    const QPoint below(10, 200);
+    QMouseEvent out(QEvent::MouseMove, below, port->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &out);
+    ASSERT_TRUE(grid.isAutoScrolling());
+    QTest::mouseRelease(port, Qt::LeftButton, {}, below);
+    EXPECT_FALSE(grid.isAutoScrolling());
+    const int top = grid.topRow();
+    QTest::qWait(200);
+    EXPECT_EQ(grid.topRow(), top);
+}
+
 TEST_F(GridTest, SizesAreTwipsHeldAsWholePixels)
 {
     grid.setRowHeight(3, 360);

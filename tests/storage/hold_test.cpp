@@ -199,13 +199,18 @@ TEST_F(HoldTest, AViewerTakesOverAPlannerSavedMeanwhileByReadingItAgain)
     p().planner.name1 = QStringLiteral("AutoSaved by the first");
     ASSERT_TRUE(SavePlannerFile(p().session, path, true));
 
-    second->session.sharePoll.tick();   // still held
-    EXPECT_EQ(reloaded, 0);
+    second->session.sharePoll.tick();   // still held: the viewer follows the save
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_FALSE(second->state.updateable);
+    EXPECT_EQ(second->planner.name1, QStringLiteral("AutoSaved by the first"));
+    // Saved once more and released between two polls.
+    p().planner.name1 = QStringLiteral("Saved by the first on leaving");
+    ASSERT_TRUE(SavePlannerFile(p().session, path, false));
     ReleasePlannerFile(p().session);
     second->session.sharePoll.tick();
-    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(reloaded, 2);
     EXPECT_TRUE(second->state.updateable);
-    EXPECT_EQ(second->planner.name1, QStringLiteral("AutoSaved by the first"));
+    EXPECT_EQ(second->planner.name1, QStringLiteral("Saved by the first on leaving"));
     EXPECT_EQ(status, QStringLiteral("Planner updated by another program: it can now be edited."));
     EXPECT_TRUE(ReadOnlyAttributeSet(path));
     EXPECT_EQ(LiveLockOwner(path)->pid, qint64(::getpid()));

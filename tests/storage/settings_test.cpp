@@ -213,6 +213,44 @@ TEST_F(SettingsTest, WrittenValuesReadBack)
     EXPECT_TRUE(content.contains("\r\nFontBold=True\r\n"));
 }
 
+// The window settings live in sections of their own: the default file's
+// lines stay exactly as they were, and a file without them reads as a
+// first start.
+TEST_F(SettingsTest, WindowSettingsGoInNewSectionsAndLeaveTheOthersAlone)
+{
+    clsINI ini(paths);
+    ini.CreateINIFile();
+    const QByteArray before = ReadBytes(paths.settingsFile);
+    EXPECT_TRUE(ini.IniShowDays());
+    EXPECT_FALSE(ini.IniFloatingToolbar(QStringLiteral("Planner")).known);
+    EXPECT_FALSE(ini.IniLeaveTotalsSize().isValid());
+    EXPECT_TRUE(ini.IniBackupFolder().isEmpty());
+
+    ini.setIniShowDays(false);
+    ini.setIniFloatingToolbar(QStringLiteral("Planner"), {true, true, 15000, -300});
+    ini.setIniFloatingToolbar(QStringLiteral("Edit"), {true, false, 30, 45});
+    ini.setIniLeaveTotalsSize(QSize(1000, 640));
+    ini.setIniBackupFolder(QStringLiteral("/media/usb/backups"));
+    EXPECT_FALSE(ini.IniFileError());
+
+    const QByteArray after = ReadBytes(paths.settingsFile);
+    EXPECT_TRUE(after.startsWith(before)) << "the existing lines untouched";
+    EXPECT_TRUE(after.contains("[View]\r\nShowDays=False\r\n"));
+    EXPECT_TRUE(after.contains("[Toolbars]\r\nPlannerShown=True\r\nPlannerLeft=15000\r\nPlannerTop=-300\r\n"));
+    clsINI again(paths);
+    EXPECT_FALSE(again.IniShowDays());
+    const clsINI::FloatingToolbar planner = again.IniFloatingToolbar(QStringLiteral("Planner"));
+    EXPECT_TRUE(planner.known && planner.shown);
+    EXPECT_EQ(planner.left, 15000);
+    EXPECT_EQ(planner.top, -300);
+    EXPECT_FALSE(again.IniFloatingToolbar(QStringLiteral("Edit")).shown);
+    EXPECT_EQ(again.IniLeaveTotalsSize(), QSize(1000, 640));
+    EXPECT_EQ(again.IniBackupFolder(), QStringLiteral("/media/usb/backups"));
+
+    again.setIniBackupFolder(QString());
+    EXPECT_TRUE(clsINI(paths).IniBackupFolder().isEmpty());
+}
+
 TEST_F(SettingsTest, EmptyDefaultFileIsWrittenAsASpace)
 {
     clsINI(paths).CreateINIFile();

@@ -19,6 +19,16 @@
 
 namespace yw::test {
 
+// The planner in a file, as a test reads it back after the program wrote it.
+inline Planner ReadPlannerFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    Planner out;
+    EXPECT_EQ(ReadPlanner(file.readAll(), out), PlannerOk) << path.toStdString();
+    return out;
+}
+
 class PlannerWorld : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,13 +1,17 @@
 #include "chartcommands.h"
 
 #include "bankholidays.h"
+#include "centreform.h"
 #include "commandhost.h"
 #include "context.h"
+#include "frmrepeat.h"
 #include "gridcontrol.h"
 #include "keycommands.h"
 #include "placement.h"
 #include "plannerview.h"
+#include "repeat.h"
 #include "saving.h"
+#include "selectionspan.h"
 #include "sharecommands.h"
 #include "storagesession.h"
 
@@ -20,6 +24,8 @@ void ChartCommands::ApplySymbol(int p)
         return;
     PlannerView &view = m_host.wallChart();
     m_host.setBusy(true);
+    if (p != Placement::undo(int(c.planner.meetings.size())))
+        view.bringSelectionIntoView();
     const GridSelection selection = view.selection();
     view.setSelection(GridSelection::fromRect(selection.normalised()));
     const CellChange change = yw::ApplySymbol(c.planner, m_host.undo(), selection, p);
@@ -28,6 +34,45 @@ void ChartCommands::ApplySymbol(int p)
     m_host.undoChanged();
     SaveAfterChange(m_host.session());
     m_host.setBusy(false);
+}
+
+void ChartCommands::Repeat()
+{
+    Context &c = m_host.context();
+    if (c.planner.nameCount() == 0 || !c.state.updateable)
+        return;
+    PlannerView &view = m_host.wallChart();
+    view.bringSelectionIntoView();
+    const GridSelection selection = view.selection();
+    const CellRect area = selection.normalised();
+    const WeekCalendar &calendar = c.state.calendar;
+    m_host.hideFloatingToolbars();
+    frmRepeat window(SelectionSpanText(c.planner, calendar, selection), calendar.dateOfColumn(area.left + 5),
+                     calendar.plannerEnd(), m_host.dialogParent());
+    CentreForm(&window);
+    const bool ok = window.exec() == QDialog::Accepted;
+    m_host.restoreFloatingToolbars();
+    if (ok)
+        RepeatBooking(window.everyWeeks(), LastColumnUpTo(calendar, c.planner.columnCount(), window.lastDay()));
+    view.picCapture->setFocus();
+}
+
+void ChartCommands::RepeatBooking(int everyWeeks, int lastColumn)
+{
+    Context &c = m_host.context();
+    if (c.planner.nameCount() == 0 || !c.state.updateable)
+        return;
+    PlannerView &view = m_host.wallChart();
+    m_host.setBusy(true);
+    const RepeatResult result = RepeatSelection(c.planner, m_host.undo(), view.selection(), everyWeeks, lastColumn);
+    if (result.change.anyChanged()) {
+        view.repaintCells(result.change.changed);
+        m_host.undoChanged();
+        SaveAfterChange(m_host.session());
+    }
+    m_host.setBusy(false);
+    m_host.setSelectionPanel(result.halfDaysSet == 1 ? QStringLiteral("Repeat: 1 half-day set.")
+                                                     : QStringLiteral("Repeat: %1 half-days set.").arg(result.halfDaysSet));
 }
 
 void ChartCommands::RemoveBankHoliday()
@@ -64,8 +109,17 @@ bool ChartCommands::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         ShareCommands(m_host).ToggleHold();
     else if (command.fileLock == KeyCommand::FileLock::SetReadOnly)
         ShareCommands(m_host).KeepReadOnly();
-    if (command.move)
+    PlannerView &view = m_host.wallChart();
+    if (command.move) {
+        const int line = view.currentName();
         Move(int(*command.move));
+        // Up and Down: the selection goes with the current line.
+        const bool lineKey = *command.move == yw::Move::LineUp || *command.move == yw::Move::LineDown;
+        if (lineKey && view.currentName() != line)
+            view.selectionFollowsCurrentLine();
+    }
+    if (command.cursor)
+        view.moveCursor(*command.cursor, command.extend);
     if (command.clearSelection)
         ApplySymbol(Placement::clear(int(c.planner.meetings.size())));
     return !command.passOn;

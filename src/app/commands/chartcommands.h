@@ -13,8 +13,14 @@ class ChartCommands {
 public:
     explicit ChartCommands(CommandHost &host) : m_host(host) {}
 
-    // Placement code p (Placement) over the selection, saved after the change.
+    // Placement code p (Placement) over the selection, saved after the
+    // change; a selection out of view is first scrolled into view.
     void ApplySymbol(int p);
+    // Symbols, Repeat...: the Repeat window, then RepeatBooking.
+    void Repeat();
+    // The selection's half-days copied every everyWeeks weeks up to column
+    // lastColumn as one undo step; the status bar says how many it set.
+    void RepeatBooking(int everyWeeks, int lastColumn);
     void RemoveBankHoliday();
     // One of the Move targets.
     void Move(int move);

@@ -43,6 +43,9 @@ public:
     // The third panel: a selection, a note, or an outcome.
     virtual void setSelectionPanel(const QString &text) = 0;
     virtual void setTitleBar() = 0;
+    // The title for the planner's title-bar mode without the unsaved mark:
+    // printouts carry it in their heading.
+    virtual QString titleCaption() = 0;
     // Who holds the planner while this program views it, shown apart.
     virtual void updateShareStatus() = 0;
 

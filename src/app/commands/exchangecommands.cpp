@@ -1,6 +1,7 @@
 #include "exchangecommands.h"
 
 #include "calendarevents.h"
+#include "clsini.h"
 #include "csvexport.h"
 #include "fileaccess.h"
 #include "frmleavetotals.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace yw {
 
@@ -189,10 +191,15 @@ void ExchangeCommands::ImportBankHolidays()
 void ExchangeCommands::ShowLeaveTotals()
 {
     hideToolbars();
-    frmLeaveTotals window(m_context.planner, m_context.clock.today().year(),
+    // The year most of the planner covers, in the window's size of last time.
+    frmLeaveTotals window(m_context.planner, MainPlannerYear(m_context.planner),
                           [this](const LeaveTotals &totals) { ExportLeaveTotals(totals); }, m_window);
     new WindowHelp(&window, LeaveTotalsHelpTopic, m_context.state, showHelp);
+    const QSize size = clsINI(m_context.paths).IniLeaveTotalsSize();
+    if (size.isValid())
+        window.resize(size.boundedTo(window.screen()->availableSize()).expandedTo(window.minimumSizeHint()));
     window.exec();
+    clsINI(m_context.paths).setIniLeaveTotalsSize(window.size());
     restoreToolbars();
 }
 

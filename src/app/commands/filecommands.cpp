@@ -22,6 +22,7 @@
 #include "writeproblem.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -39,6 +40,31 @@ QString Chosen(Context &context, int mode)
 {
     const QString chosen = ShowFileDialog(context, mode);
     return chosen == NoFileMarker() ? QString() : chosen;
+}
+
+// The folder of the last backup made or restored, while it still exists.
+QString BackupFolder(const Context &context)
+{
+    const QString folder = clsINI(context.paths).IniBackupFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// Backup and Restore's file dialog opens in that folder (else as ever).
+QString ChosenBackup(Context &context, int mode)
+{
+    FileDialogRequest request = PlannerFileDialogRequest(context, mode);
+    const QString folder = BackupFolder(context);
+    if (!folder.isEmpty())
+        request.initialFolder = folder + QLatin1Char('/');
+    return context.fileChooser.choose(request);
+}
+
+void RememberBackupFolder(Context &context, const QString &path)
+{
+    clsINI ini(context.paths);
+    ini.setIniBackupFolder(QFileInfo(path).absolutePath());
+    if (ini.IniFileError())
+        context.showMessage(1);
 }
 
 } // namespace
@@ -242,11 +268,14 @@ void FileCommands::ShowBackupWindow(QChar mode)
     Context &c = w.context();
     StorageSession &session = w.session();
     const bool backup = mode == QLatin1Char('B');
+    // The folder last used for a backup, else the default one, with the planner's name.
+    const QString folder = BackupFolder(c);
     const QString shown = backup && c.planner.quickBackupOn ? c.planner.quickBackupFilePath
-                                                            : DefaultBackupPath(c.state.currentFilePath);
+                          : folder.isEmpty() ? DefaultBackupPath(c.state.currentFilePath)
+                                             : folder + QLatin1Char('/') + FileNameOf(c.state.currentFilePath);
     frmBackup *self = nullptr;
     frmBackup::Actions actions;
-    actions.browse = [&c, backup] { return Chosen(c, backup ? BackupPlannerDialog : RestorePlannerDialog); };
+    actions.browse = [&c, backup] { return ChosenBackup(c, backup ? BackupPlannerDialog : RestorePlannerDialog); };
     actions.apply = [&session](bool on, const QString &path) { return ApplyQuickBackup(session, on, path); };
     actions.run = [&, mode](const QString &path) {
         const QString backupTitle = QStringLiteral("Yearwall (Backup)");
@@ -269,6 +298,7 @@ void FileCommands::ShowBackupWindow(QChar mode)
                 return false;
             }
             case BackupResult::Done:
+                RememberBackupFolder(c, path);
                 self->hide();
                 ShowBox(c.messenger, backupTitle, BackupText::backedUp());
                 return true;
@@ -293,6 +323,7 @@ void FileCommands::ShowBackupWindow(QChar mode)
         case RestoreResult::ReadFailed:
             return false;
         case RestoreResult::Restored:
+            RememberBackupFolder(c, path);
             break;
         }
         self->hide();
@@ -354,6 +385,7 @@ void FileCommands::RunQuickBackup()
         FileBackupCommand();
         break;
     case QuickBackupResult::Done:
+        RememberBackupFolder(w.context(), w.context().planner.quickBackupFilePath);
         w.setSelectionPanel(QStringLiteral("Backup completed."));
         break;
     case QuickBackupResult::Declined:

@@ -102,7 +102,7 @@ int PrintCommands::leftWeek() const
 PrintSource PrintCommands::source() const
 {
     Context &context = m_host.session().context;
-    return {context.planner, context.state.calendar, leftWeek(), m_host.dialogParent()->windowTitle(), context.clock.now()};
+    return {context.planner, context.state.calendar, leftWeek(), m_host.titleCaption(), context.clock.now()};
 }
 
 bool PrintCommands::QuickPrintOK()
@@ -192,7 +192,7 @@ void PrintCommands::FilePrint()
     };
     services.pdfFile = [this] { return m_pdfFile; };
     {
-        frmPrint window(context, leftWeek(), m_host.dialogParent()->windowTitle(), services, m_host.dialogParent());
+        frmPrint window(context, leftWeek(), m_host.titleCaption(), services, m_host.dialogParent());
         CentreForm(&window);
         while (window.exec() == frmPrint::PrintRequested && !QuickPrintOK())
             window.PrintAgain();

@@ -22,9 +22,11 @@ void ShareCommands::ToggleHold()
         // The holder lets the planner go and becomes a viewer, saving first.
         if (!FileCommands(m_host).SaveBefore(QStringLiteral("Save before releasing the planner")))
             return;
+        // It stays released (the poll does not take it back) until F10 here
+        // or another program takes it; the status bar says which.
         ReleasePlannerFile(session);
         c.state.updateable = false;
-        session.sharePoll.start();
+        session.sharePoll.startReleased();
         m_host.setSelectionPanel(QStringLiteral("Planner released: other programs may now edit it."));
     } else {
         // A viewer clears another program's hold only when the user knows
@@ -56,7 +58,7 @@ void ShareCommands::ToggleHold()
                 return;
             }
         }
-        session.sharePoll.tick();
+        session.sharePoll.takeOver();
     }
     m_host.updateShareStatus();
     m_host.menuItemsEnable();

@@ -19,6 +19,7 @@
 #include "opening.h"
 #include "plannerview.h"
 #include "saving.h"
+#include "selectionspan.h"
 #include "sharing.h"
 #include "webpagecommands.h"
 #include "windowhelp.h"
@@ -76,8 +77,12 @@ frmYearwall::frmYearwall(const AppPaths &paths, Messenger *messenger, FileChoose
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     m_view = new PlannerView(m_planner, m_state, m_pictures, m_client);
+    m_view->setShowDays(clsINI(m_paths).IniShowDays());
+    m_menus.mnuOptionsShowDays->setChecked(m_view->showDays());
     connect(m_view, &PlannerView::viewChanged, this, &frmYearwall::UpdateStatusBar);
     connect(m_view, &PlannerView::selectionReport, this, &frmYearwall::setSelectionPanel);
+    connect(m_view, &PlannerView::selectionNamed, this,
+            [this](const QString &text) { m_status->setText(MainStatusBar::Span, text); });
     connect(m_view->picCapture, &CaptureBox::keyPressed, this, &frmYearwall::handleKey);
     m_names = std::make_unique<NameCommands>(*this);
     connect(m_view, &PlannerView::nameDoubleClicked, this, [this] {
@@ -120,6 +125,10 @@ StorageHooks frmYearwall::makeHooks()
             m_status->showNow(MainStatusBar::Selection, text);
     };
     hooks.recentFilesChanged = [this] { showRecentFiles(); };
+    hooks.changedMarked = [this] {
+        if (m_view)
+            setTitleBar();
+    };
     hooks.editingAllowed = [this] { menuItemsEnable(); };
     hooks.heldFileChanged = [this] {
         if (m_status)
@@ -182,15 +191,59 @@ bool frmYearwall::Load(const QString &commandLine)
     return true;
 }
 
+namespace {
+// The floating toolbars by their names in the settings file.
+using Toolbar = MainToolbars::Toolbar;
+const std::pair<Toolbar, const char *> FloatingToolbars[] = {{Toolbar::Planner, "Planner"}, {Toolbar::Edit, "Edit"}};
+} // namespace
+
+void frmYearwall::restoreFloatingToolbarPlaces()
+{
+    if (!m_toolbars || !m_floatingPending || !m_loaded || m_toolbars->areFloatingHidden())
+        return;
+    if (!yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0).basicPlanner)
+        return;   // not while they cannot be shown: once editing with names begins
+    m_floatingPending = false;
+    const clsINI ini(m_paths);
+    for (const auto &[toolbar, name] : FloatingToolbars) {
+        const clsINI::FloatingToolbar place = ini.IniFloatingToolbar(QLatin1String(name));
+        const bool shown = place.known ? place.shown : toolbar == Toolbar::Planner;
+        if (!shown || m_toolbars->isToolbarVisible(toolbar))
+            continue;
+        const Toolbar other = toolbar == Toolbar::Planner ? Toolbar::Edit : Toolbar::Planner;
+        if (!place.known || !m_toolbars->ShowFloatingToolbarAt(toolbar, QPoint(place.left, place.top)))
+            m_toolbars->ShowFloatingToolbar(toolbar, other);
+    }
+}
+
+void frmYearwall::saveFloatingToolbarPlaces()
+{
+    // Remembered only while they could be shown: a viewer, or a planner
+    // without names, hides them without the user asking.
+    if (!m_toolbars || !m_loaded || m_floatingPending
+        || !yw::MenuItemsEnable(m_state.updateable, m_planner.nameCount() > 0).basicPlanner)
+        return;
+    clsINI ini(m_paths);
+    for (const auto &[toolbar, name] : FloatingToolbars) {
+        const QPoint at = m_toolbars->floatingPosition(toolbar);
+        ini.setIniFloatingToolbar(QLatin1String(name), {true, m_toolbars->isToolbarVisible(toolbar), at.x(), at.y()});
+    }
+}
+
 BackupButton frmYearwall::currentBackupButton() const
 {
     return BackupButtonFor(m_planner.quickBackupOn,
                            m_planner.quickBackupOn && IsRemovableDrive(m_planner.quickBackupFilePath));
 }
 
-void frmYearwall::rebuildView(const std::function<void(int)> &progress)
+void frmYearwall::rebuildView(const std::function<void(int)> &progress, bool quiet)
 {
-    BuildWeekCalendar(m_context);
+    // An out-of-date planner is announced when opened, not at every re-read.
+    class SilentMessenger final : public Messenger {
+    public:
+        int show(const MessageBoxText &) override { return AnswerOK; }
+    } silent;
+    BuildWeekCalendar(m_planner, m_state.calendar, m_clock.today(), quiet ? silent : m_messenger);
     m_view->rebuild(progress);
     m_menus.setLabelCaptions(m_planner);
     QStringList meetings;
@@ -346,6 +399,17 @@ void frmYearwall::ToggleShowInits()
     SaveAfterChange(m_session);
 }
 
+void frmYearwall::ToggleShowDays()
+{
+    m_view->setShowDays(!m_view->showDays());
+    m_menus.mnuOptionsShowDays->setChecked(m_view->showDays());
+    clsINI ini(m_paths);
+    ini.setIniShowDays(m_view->showDays());
+    if (ini.IniFileError())
+        m_context.showMessage(1);
+    m_view->picCapture->setFocus();
+}
+
 void frmYearwall::ShowHelp(int topic)
 {
     m_state.helpUsed = true;
@@ -439,7 +503,7 @@ void frmYearwall::reloadView()
     const int leftCol = m_view->Grid->leftCol();
     const GridSelection selection = m_view->selection();
     const int current = m_view->currentName();
-    rebuildView();
+    rebuildView({}, true);
     if (m_toolbars) {
         m_toolbars->RebuildMeetingButtons(m_planner.meetings, m_undo.canUndo());
         m_toolbars->UpdateLabelCaptions(m_planner.colouredLabels);
@@ -468,11 +532,12 @@ void frmYearwall::menuItemsEnable()
     if (m_toolbars)
         m_toolbars->applyCommandState(state);
     undoChanged();
+    restoreFloatingToolbarPlaces();
 }
 
 void frmYearwall::undoChanged()
 {
-    m_menus.mnuSymbolUndo->setEnabled(m_undo.canUndo());
+    m_menus.setUndoEnabled(m_undo.canUndo());
     if (m_toolbars)
         m_toolbars->setUndoEnabled(m_undo.canUndo());
 }
@@ -520,14 +585,21 @@ void frmYearwall::UpdateStatusBar()
     if (m_planner.titleBarMode == QLatin1Char('Y'))
         setTitleBar();
     m_status->setText(MainStatusBar::Selection, QString());
+    m_status->setText(MainStatusBar::Span, SelectionSpanText(m_planner, m_state.calendar, m_view->selection()));
 }
 
-void frmYearwall::setTitleBar()
+QString frmYearwall::titleCaption()
 {
     const int week = m_view->leftWeek();
     const QStringList &dates = m_state.calendar.weekDates;
     const QString date = week >= 0 && week < dates.size() ? dates.at(week) : (dates.isEmpty() ? QString() : dates.first());
-    setWindowTitle(TitleBarCaption(m_planner.titleBarMode, m_planner, date, m_state.currentFilePath));
+    return TitleBarCaption(m_planner.titleBarMode, m_planner, date, m_state.currentFilePath);
+}
+
+void frmYearwall::setTitleBar()
+{
+    // "*" first while there are unsaved changes, whatever the title mode.
+    setWindowTitle((m_state.changed ? QStringLiteral("*") : QString()) + titleCaption());
 }
 
 void frmYearwall::hideFloatingToolbars()
@@ -540,6 +612,7 @@ void frmYearwall::restoreFloatingToolbars()
 {
     if (m_toolbars)
         m_toolbars->RestoreFloatingToolbars(m_planner.nameCount() > 0);
+    restoreFloatingToolbarPlaces();   // the first names may have come while a window was open
 }
 
 // ---- Window events -------------------------------------------------------
@@ -552,6 +625,7 @@ void frmYearwall::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        saveFloatingToolbarPlaces();
         ReleasePlannerFile(m_session);
     }
     if (m_state.helpUsed)

@@ -65,6 +65,8 @@ public:
     void Move(int move);
     void ShowHelp(int topic);
     void ToggleShowInits();
+    // Options, Show days: the days under the weeks on or off, remembered.
+    void ToggleShowDays();
     void handleKey(int key, Qt::KeyboardModifiers modifiers, bool *consumed);
     void UpdateStatusBar();
     void sharePollTick();
@@ -85,6 +87,7 @@ public:
     void clearStatusBar() override { m_status->clear(); }
     void setSelectionPanel(const QString &text) override { m_status->setText(MainStatusBar::Selection, text); }
     void setTitleBar() override;
+    QString titleCaption() override;
     void updateShareStatus() override;
     void menuItemsEnable() override;
     void menuItemsDisable() override { m_menus.disableAll(); }
@@ -120,11 +123,16 @@ private:
     StorageHooks makeHooks();
     void connectMenus();
     void createToolbars();
-    void rebuildView(const std::function<void(int)> &progress = {});
+    // quiet: the week calendar says nothing (a planner read again behind the user's back).
+    void rebuildView(const std::function<void(int)> &progress = {}, bool quiet = false);
     // After the share poll read the planner again.
     void reloadView();
     // Meeting buttons, label captions and the backup button for the planner now open.
     void refreshToolbars();
+    // The floating toolbars as the last run left them; at a first start the
+    // Planner Symbols toolbar is shown. Waits until they may be shown.
+    void restoreFloatingToolbarPlaces();
+    void saveFloatingToolbarPlaces();
     void showRecentFiles();
     void placeCentralView();
     void basicClick(int index);
@@ -163,6 +171,7 @@ private:
     HelpViewer m_help;
     QWidget *m_loadWindow = nullptr;
     bool m_wasMinimised = false;
+    bool m_floatingPending = true;   // the remembered toolbar places are still to be applied
     bool m_loaded = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,11 @@ void MainMenus::build(QMenuBar *bar)
     mnuFileNew = add(mnuFile, "&New...");
     mnuFileOpen = add(mnuFile, "&Open...");
     mnuFileSave = add(mnuFile, "&Save");
+    // The desktop's usual shortcuts; the chart's key table leaves Ctrl with a
+    // letter to them.
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = add(mnuFile, "Save &As...");
     mnuFileBackup = add(mnuFile, "&Backup...");
     mnuFileRestore = add(mnuFile, "&Restore...");
@@ -36,6 +42,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuFilePrintNotes = add(mnuFile, "Pr&int Notes");
     mnuFile->addSeparator();
     mnuFilePrint = add(mnuFile, "&Print...");
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator();
     mnuFileExportCsv = add(mnuFile, "Export as CSV...");
     mnuFileExportICalendar = add(mnuFile, "Export as iCalendar...");
@@ -48,8 +55,13 @@ void MainMenus::build(QMenuBar *bar)
     mnuRecentSeparator = mnuFile->addSeparator();
     mnuRecentSeparator->setVisible(false);
     mnuFileExit = add(mnuFile, "E&xit");
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEditUndo = add(mnuEdit, "&Undo");
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditUndo->setEnabled(false);
+    mnuEdit->addSeparator();
     mnuEditAddName = add(mnuEdit, "&Add Name...");
     mnuEditDeleteName = add(mnuEdit, "&Delete Name");
     mnuEditChangeName = add(mnuEdit, "&Change Name...");
@@ -96,8 +108,13 @@ void MainMenus::build(QMenuBar *bar)
         item->setVisible(false);
     }
     mnuSymbolDelete = add(mnuSymbols, "&Delete");
+    mnuSymbolRepeat = add(mnuSymbols, "&Repeat...");
     mnuSymbols->addSeparator();
     mnuSymbolUndo = add(mnuSymbols, "&Undo");
+    // Shown here too; it acts only while this menu has the keyboard, so the
+    // Edit menu's Ctrl+Z stays the window's one.
+    mnuSymbolUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuSymbolUndo->setShortcutContext(Qt::WidgetShortcut);
     mnuSymbolUndo->setEnabled(false);
 
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
@@ -114,6 +131,9 @@ void MainMenus::build(QMenuBar *bar)
     mnuAutoSave[0]->setChecked(true);
     mnuOptionsShowInits = add(mnuOptions, "&Show department/initials");
     mnuOptionsShowInits->setCheckable(true);
+    mnuOptionsShowDays = add(mnuOptions, "Show &days");
+    mnuOptionsShowDays->setCheckable(true);
+    mnuOptionsShowDays->setChecked(true);
     mnuOptionsLeaveTotals = add(mnuOptions, "Leave &Totals...");
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -194,6 +214,12 @@ void MainMenus::setMeetingCaptions(const QStringList &descriptions)
             mnuSymbolsMeeting[i]->setText(literalCaption(descriptions[i]));
     }
     mnuSymbolsMeetings->menuAction()->setEnabled(!descriptions.isEmpty());
+}
+
+void MainMenus::setUndoEnabled(bool enabled)
+{
+    mnuSymbolUndo->setEnabled(enabled);
+    mnuEditUndo->setEnabled(enabled);
 }
 
 void MainMenus::setAutoSaveMode(int mode)

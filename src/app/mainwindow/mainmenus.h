@@ -23,6 +23,7 @@ struct MainMenus {
     QAction *mnuRecentFile[10];
     QAction *mnuRecentSeparator;
 
+    QAction *mnuEditUndo;   // the symbol Undo again, where people look for it
     QAction *mnuEditAddName, *mnuEditDeleteName, *mnuEditChangeName, *mnuEditMoveName,
         *mnuEditColouredLabels, *mnuEditMeetings, *mnuEditBankHoliday, *mnuEditImportBankHolidays;
 
@@ -35,9 +36,9 @@ struct MainMenus {
     QAction *mnuSymbolProject[4];
     QAction *mnuSymbolsLabel[10];
     QAction *mnuSymbolsMeeting[10];
-    QAction *mnuSymbolDelete, *mnuSymbolUndo;
+    QAction *mnuSymbolDelete, *mnuSymbolRepeat, *mnuSymbolUndo;
 
-    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits, *mnuOptionsLeaveTotals;
+    QAction *mnuOptionsDateRange, *mnuOptionsFile, *mnuOptionsShowInits, *mnuOptionsShowDays, *mnuOptionsLeaveTotals;
     QMenu *mnuOptionsAutoSave;
     QAction *mnuAutoSave[5];
     QActionGroup *autoSaveGroup;
@@ -57,6 +58,8 @@ struct MainMenus {
     // Meeting items: one per meeting, the submenu enabled only when there are any.
     void setMeetingCaptions(const QStringList &descriptions);
     void setAutoSaveMode(int mode);
+    // Both Undo items follow the undo buffer.
+    void setUndoEnabled(bool enabled);
 };
 
 } // namespace yw

@@ -13,15 +13,18 @@ void StatusPanel::mousePressEvent(QMouseEvent *event)
 MainStatusBar::MainStatusBar(QStatusBar *bar)
 {
     bar->setToolTip(QStringLiteral("Shows information about selected grid items"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < PanelCount; ++i) {
         m_panels[i] = new StatusPanel(bar);
         m_panels[i]->setFrameShape(QFrame::StyledPanel);
         m_panels[i]->setTextFormat(Qt::PlainText);   // names and groups as typed
-        bar->addWidget(m_panels[i], i == Selection ? 2 : 1);
     }
+    for (Panel i : {Name, Date, Span, Selection})
+        bar->addWidget(m_panels[i], i == Selection || i == Span ? 2 : 1);
     m_panels[Name]->setObjectName(QStringLiteral("Name"));
     m_panels[Date]->setObjectName(QStringLiteral("Date"));
     m_panels[Selection]->setObjectName(QStringLiteral("Selection/Note"));
+    m_panels[Span]->setObjectName(QStringLiteral("Selected"));
+    m_panels[Span]->setToolTip(QStringLiteral("Who and when the selection covers"));
     m_readOnly = new QLabel(bar);
     m_readOnly->setObjectName(QStringLiteral("ReadOnly"));
     m_readOnly->setVisible(false);
@@ -30,7 +33,7 @@ MainStatusBar::MainStatusBar(QStatusBar *bar)
 
 QString MainStatusBar::text(int panel) const
 {
-    return panel >= 0 && panel < 3 ? m_panels[panel]->text() : QString();
+    return panel >= 0 && panel < PanelCount ? m_panels[panel]->text() : QString();
 }
 
 void MainStatusBar::setText(Panel which, const QString &text)

@@ -22,7 +22,9 @@ protected:
 
 class MainStatusBar {
 public:
-    enum Panel { Name, Date, Selection };
+    // Span names who and when the selection covers; it stands between the
+    // date and the selection report, which keep their numbers.
+    enum Panel { Name, Date, Selection, Span, PanelCount };
 
     explicit MainStatusBar(QStatusBar *bar);
 
@@ -37,7 +39,7 @@ public:
     void setShareStatus(const QString &text);
 
 private:
-    StatusPanel *m_panels[3] = {};
+    StatusPanel *m_panels[PanelCount] = {};
     QLabel *m_readOnly = nullptr;
 };
 

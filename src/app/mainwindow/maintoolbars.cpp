@@ -4,6 +4,7 @@
 
 #include <zorvhost.h>
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -464,6 +465,30 @@ void MainToolbars::ShowFloatingToolbar(Toolbar toolbar, Toolbar other)
         placement.size = shown;
         place();
     }
+}
+
+bool MainToolbars::ShowFloatingToolbarAt(Toolbar toolbar, QPoint twips)
+{
+    if (!isCreated() || !m_host || toolbar == Toolbar::Basic)
+        return false;
+    // Its title bar must be within reach on one of the screens.
+    const QPoint pixels(int(std::lround(twips.x() / twipsPerPixel(false))),
+                        int(std::lround(twips.y() / twipsPerPixel(true))));
+    const QRect titleBar(pixels, QSize(60, 16));
+    bool onScreen = false;
+    for (const QScreen *screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->availableGeometry().contains(titleBar);
+    if (!onScreen)
+        return false;
+    let(toolbar, DispId::ToolbarLeft, twips.x());
+    let(toolbar, DispId::ToolbarTop, twips.y());
+    invoke(toolbar, DispId::ShowToolbar);
+    return true;
+}
+
+QPoint MainToolbars::floatingPosition(Toolbar toolbar) const
+{
+    return QPoint(get(toolbar, DispId::ToolbarLeft).toInt(), get(toolbar, DispId::ToolbarTop).toInt());
 }
 
 // The pair nests: windows open windows, and only the outermost pair hides

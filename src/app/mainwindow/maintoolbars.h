@@ -93,11 +93,19 @@ public:
     void applyCommandState(const CommandState &state);
 
     void ShowFloatingToolbar(Toolbar toolbar, Toolbar other);
+    // Shows a floating toolbar at a remembered place (twips, screen
+    // coordinates); false, showing nothing, when the place lies on no screen
+    // now (a screen that has gone).
+    bool ShowFloatingToolbarAt(Toolbar toolbar, QPoint twips);
+    // Where a floating toolbar stands (twips, screen coordinates).
+    QPoint floatingPosition(Toolbar toolbar) const;
     // Nested pairs: only the outermost hides and restores.
     void HideFloatingToolbars();
     void RestoreFloatingToolbars(bool hasNames);
 
     bool isToolbarVisible(Toolbar toolbar) const;
+    // Inside a HideFloatingToolbars / RestoreFloatingToolbars bracket.
+    bool areFloatingHidden() const { return m_hideDepth > 0; }
     int dockedHeight() const;
     BackupButton backupButton() const { return m_backup; }
     bool quickPrint() const { return m_quickPrint; }

@@ -144,12 +144,14 @@ void frmYearwall::connectMenus()
     }
     connect(m.mnuSymbolDelete, &QAction::triggered, this,
             [this] { ApplySymbol(Placement::clear(int(m_planner.meetings.size()))); });
-    connect(m.mnuSymbolUndo, &QAction::triggered, this,
-            [this] { ApplySymbol(Placement::undo(int(m_planner.meetings.size()))); });
+    for (QAction *undo : {m.mnuSymbolUndo, m.mnuEditUndo})
+        connect(undo, &QAction::triggered, this, [this] { ApplySymbol(Placement::undo(int(m_planner.meetings.size()))); });
+    connect(m.mnuSymbolRepeat, &QAction::triggered, this, [this] { ChartCommands(*this).Repeat(); });
 
     for (int i = 0; i < 5; ++i)
         connect(m.mnuAutoSave[i], &QAction::triggered, this, [this, i] { SetAutoSave(m_session, i); });
     connect(m.mnuOptionsShowInits, &QAction::triggered, this, &frmYearwall::ToggleShowInits);
+    connect(m.mnuOptionsShowDays, &QAction::triggered, this, &frmYearwall::ToggleShowDays);
 
     connect(m.mnuHelpContents, &QAction::triggered, this, [this] { ShowHelp(0); });
     connect(m.mnuHelpThisScreen, &QAction::triggered, this, [this] { ShowHelp(40); });

@@ -120,7 +120,7 @@ void frmLeaveTotals::fill()
             ++row;
         }
         for (int c = 0; c < headers.size(); ++c) {
-            auto *item = new QTableWidgetItem(c == LeaveTotals::GroupColumn ? QString() : m_totals.cellText(person, c));
+            auto *item = new QTableWidgetItem(m_totals.cellText(person, c));
             if (c >= LeaveTotals::FirstCodeColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == m_totals.totalColumn())
@@ -129,6 +129,9 @@ void frmLeaveTotals::fill()
         }
         ++row;
     }
+    if (!headers.isEmpty())
+        grdTotals->horizontalHeaderItem(int(headers.size()) - 1)
+            ->setToolTip(QStringLiteral("Days of leave: the five leave symbols; the other symbols have their own columns"));
     grdTotals->resizeColumnsToContents();
 }
 

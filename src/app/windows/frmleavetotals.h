@@ -1,6 +1,7 @@
 #pragma once
 // The leave totals window: for a chosen year (or the whole planner), one row
-// per person with the days of each leave and absence code and the total,
+// per person with the days of each leave and absence code and the total of
+// leave,
 // people grouped under their group. Any column header sorts; Copy puts the
 // table on the clipboard as tab-separated text; Export saves it as CSV.
 

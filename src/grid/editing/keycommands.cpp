@@ -30,6 +30,17 @@ std::optional<Move> shiftKeyMove(int key)
     }
 }
 
+std::optional<CursorStep> cursorStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return CursorStep::Left;
+    case Qt::Key_Right: return CursorStep::Right;
+    case Qt::Key_Up: return CursorStep::Up;
+    case Qt::Key_Down: return CursorStep::Down;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 KeyCommand KeyCommandOf(int key, Qt::KeyboardModifiers modifiers)
@@ -49,6 +60,14 @@ KeyCommand KeyCommandOf(int key, Qt::KeyboardModifiers modifiers)
                                                        : KeyCommand::FileLock::SetReadOnly;
         command.passOn = true;
         return command;
+    }
+    // The keyboard's cursor: Ctrl+arrows, and Ctrl+Shift+arrows to extend.
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (const std::optional<CursorStep> step = cursorStep(key)) {
+            command.cursor = step;
+            command.extend = modifiers.testFlag(Qt::ShiftModifier);
+            return command;
+        }
     }
     // Menu access keys and shortcuts.
     if (modifiers == Qt::ControlModifier || modifiers == Qt::AltModifier) {

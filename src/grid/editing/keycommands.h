@@ -2,6 +2,7 @@
 // What a key pressed on the main window does. The window sees every key
 // before the control with the focus; this decides, the window carries out.
 
+#include "keyboardcursor.h"
 #include "navigation.h"
 
 #include <Qt>
@@ -16,6 +17,9 @@ struct KeyCommand {
     bool repaintCapture = false;      // F8: repaint the key-capture box
     FileLock fileLock = FileLock::Unchanged;   // F10: release (plain) or take the planner file read-only
     std::optional<Move> move = std::nullopt;
+    // Ctrl+arrows move the half-day cursor; with Shift they extend the selection.
+    std::optional<CursorStep> cursor = std::nullopt;
+    bool extend = false;
     bool clearSelection = false;      // Delete: clear the selected cells
     bool passOn = false;              // the focused control gets the key too
     bool operator==(const KeyCommand &) const = default;

@@ -134,13 +134,8 @@ MoveTarget MoveTargetOf(Move move, const GridLayout &layout, const GridView &vie
     return {};
 }
 
-std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const ScrollRequest &request)
+int SynchroniseWeeks(const GridLayout &layout, const ScrollRequest &request)
 {
-    const int n = layout.nameCount;
-    if (n == 0)
-        return std::nullopt;
-    const int nv = layout.visible();
-
     // Whole weeks: a step right goes on to the next week, a step left back
     // to the start of the week it reached.
     int c = request.leftCol;
@@ -150,6 +145,17 @@ std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const Sc
         else if (c < request.savedLeftCol)
             c = weekStart(c);
     }
+    // What the cell grid itself allows, then back to a Monday.
+    return weekStart(std::clamp(c, 0, std::max(0, std::min(request.maxLeftCol, layout.gridCols() - 1))));
+}
+
+std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const ScrollRequest &request)
+{
+    const int n = layout.nameCount;
+    if (n == 0)
+        return std::nullopt;
+    const int nv = layout.visible();
+    const int c = SynchroniseWeeks(layout, request);
     // Whole name lines: the view never starts on an afternoon row.
     int r = request.topRow;
     if (r % 2 != 0) {
@@ -161,8 +167,7 @@ std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const Sc
     if (nv < n && r > layout.gridRows() - 2 * nv + 2)
         r = layout.gridRows() - 2 * nv + 2;
 
-    // What the cell grid itself allows, then back to a Monday and a morning.
-    c = weekStart(std::clamp(c, 0, std::max(0, std::min(request.maxLeftCol, layout.gridCols() - 1))));
+    // What the cell grid itself allows, then back to a morning.
     r = std::clamp(r, 0, std::max(0, std::min(request.maxTopRow, layout.gridRows() - 1)));
     r -= r % 2;
 

@@ -34,6 +34,7 @@ struct GridView {
     int leftCol = 0;      // Grid.LeftCol
     int sideTopRow = 0;   // GridSide.TopRow
     int currentRow = 0;   // GridSide.Row, the current name line
+    bool operator==(const GridView &) const = default;
 };
 
 // What a move sets; unset parts stay. Setting the current line comes first,
@@ -85,5 +86,10 @@ struct ScrollResult {
 // morning row, never shows more than the spare rows below the last line,
 // and takes the current line along. Nothing when the planner has no names.
 std::optional<ScrollResult> SynchroniseScroll(const GridLayout &layout, const ScrollRequest &request);
+
+// A planner without names still shows its weeks: the first column in view
+// after a scroll of the cell grid, on a Monday and within what the grid
+// allows (SynchroniseScroll's rule for columns).
+int SynchroniseWeeks(const GridLayout &layout, const ScrollRequest &request);
 
 } // namespace yw

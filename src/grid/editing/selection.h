@@ -1,6 +1,7 @@
 #pragma once
 // The selection on the cell grid: where it started (row, col) and the
-// opposite corner (rowSel, colSel), either of which may be the smaller.
+// opposite corner (rowSel, colSel), either of which may be the smaller. The
+// opposite corner is also the keyboard's cursor, the half-day Ctrl+arrows move.
 
 #include "cellrect.h"
 
@@ -19,6 +20,8 @@ struct GridSelection {
     // Smaller corner first, whichever way the selection was dragged.
     CellRect normalised() const { return CellRect::spanning(row, col, rowSel, colSel); }
     bool isSingleCell() const { return row == rowSel && col == colSel; }
+    int cursorRow() const { return rowSel; }
+    int cursorCol() const { return colSel; }
     qint64 cellCount() const { return normalised().cellCount(); }
     bool operator==(const GridSelection &) const = default;
 };

@@ -71,6 +71,20 @@ QList<int> PlannerYears(const Planner &planner)
     return years;
 }
 
+int MainPlannerYear(const Planner &planner)
+{
+    int best = LeaveTotals::WholePlanner;
+    int bestColumns = 0;
+    for (int year : PlannerYears(planner)) {
+        const auto [first, last] = ColumnsOfYear(planner, year);
+        if (last - first > bestColumns) {
+            best = year;
+            bestColumns = last - first;
+        }
+    }
+    return best;
+}
+
 LeaveTotals CountLeave(const Planner &planner, int year)
 {
     LeaveTotals totals;
@@ -127,7 +141,8 @@ LeaveTotals CountLeave(const Planner &planner, int year)
         for (char code : codes) {
             const int n = person.counts[static_cast<unsigned char>(code)];
             row.halfDays << n;
-            row.totalHalfDays += n;
+            if (std::find(LeaveCodes.begin(), LeaveCodes.end(), code) != LeaveCodes.end())
+                row.totalHalfDays += n;
         }
         qsizetype section = groups.indexOf(row.group);
         if (section < 0) {

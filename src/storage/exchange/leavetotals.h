@@ -22,7 +22,7 @@ struct LeaveTotalsRow {
     QString name;
     QString initials;
     QList<int> halfDays;   // one per column: counted in half-days, so sums stay exact
-    int totalHalfDays = 0;
+    int totalHalfDays = 0; // the leave symbols' columns only
 };
 
 struct LeaveTotals {
@@ -34,7 +34,8 @@ struct LeaveTotals {
     QList<LeaveColumn> columns;   // the five leave symbols, then every other code that occurs
     QList<LeaveTotalsRow> rows;   // people only, grouped by their group in order of first appearance
 
-    // "Group", "Name", "Initials", the column captions, "Total".
+    // "Group", "Name", "Initials", the column captions, "Total" (the days
+    // of leave: the five leave symbols, not the other codes).
     QStringList headers() const;
     int totalColumn() const { return FirstCodeColumn + int(columns.size()); }
     // The cell as shown: texts, or days as "2.5" / "3".
@@ -43,6 +44,9 @@ struct LeaveTotals {
 
 // The calendar years the planner's days touch, in order.
 QList<int> PlannerYears(const Planner &planner);
+// The year most of the planner's days lie in (the earlier on a tie);
+// LeaveTotals::WholePlanner when the start date is unreadable.
+int MainPlannerYear(const Planner &planner);
 
 // Counts the planner's people over one year (LeaveTotals::WholePlanner for every day).
 LeaveTotals CountLeave(const Planner &planner, int year);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace yw::test {
 namespace {
@@ -71,7 +72,8 @@ TEST_F(ExchangeWindowTest, TheMenusOfferTheNewCommandsBesideTheOldCaptions)
     EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as iCalendar...")));
     EXPECT_EQ(Captions(m.mnuEdit).last(), QStringLiteral("Import Bank Holidays..."));
     EXPECT_EQ(Captions(m.mnuOptions),
-              (QStringList{"&Date Range...", "&File Details...", "&AutoSave", "&Show department/initials", "Leave &Totals..."}));
+              (QStringList{"&Date Range...", "&File Details...", "&AutoSave", "&Show department/initials", "Show &days",
+                           "Leave &Totals..."}));
     for (QAction *item : {m.mnuFileExportCsv, m.mnuFileExportICalendar, m.mnuEditImportBankHolidays, m.mnuOptionsLeaveTotals})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
@@ -129,6 +131,49 @@ TEST_F(ExchangeWindowTest, ExportsWriteTheChosenFileOrSayWhyNot)
     EXPECT_EQ(messenger.shown[2].icon, MessageIcon::Warning);
     EXPECT_TRUE(messenger.shown[2].text.contains(QStringLiteral("could not be written")));
     EXPECT_FALSE(QDir(dir(QStringLiteral("nowhere"))).exists());
+}
+
+// Acts on the leave totals window once the menu has opened it.
+void WhenTotalsShown(std::function<void(frmLeaveTotals &)> act)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        auto *window = qobject_cast<frmLeaveTotals *>(QApplication::activeModalWidget());
+        if (window || ++*tries > 2000) {
+            timer->stop();
+            timer->deleteLater();
+            if (window)
+                act(*window);
+            else
+                ADD_FAILURE() << "the leave totals were never shown";
+        }
+    });
+    timer->start();
+}
+
+TEST_F(ExchangeWindowTest, LeaveTotalsOpenAtTheMainYearWithGroupsFilledInTheSizeOfLastTime)
+{
+    window->planner().gridDataRows[0].replace(0, 2, "DB");   // Person 1: a conference and a half-day of leave
+    WhenTotalsShown([](frmLeaveTotals &totals) {
+        EXPECT_EQ(totals.cmbYear->currentText(), QStringLiteral("2024"));
+        ASSERT_GE(totals.grdTotals->rowCount(), 2);
+        EXPECT_EQ(totals.grdTotals->item(1, LeaveTotals::GroupColumn)->text(), QStringLiteral("Sales"));
+        EXPECT_EQ(totals.grdTotals->item(1, totals.totals().totalColumn())->text(), QStringLiteral("0.5"));
+        totals.resize(700, 420);
+        totals.cmdClose->click();
+    });
+    window->menus().mnuOptionsLeaveTotals->trigger();
+    EXPECT_EQ(clsINI(paths).IniLeaveTotalsSize(), QSize(700, 420));
+
+    QSize shown;
+    WhenTotalsShown([&shown](frmLeaveTotals &totals) {
+        shown = totals.size();
+        totals.cmdClose->click();
+    });
+    window->menus().mnuOptionsLeaveTotals->trigger();
+    EXPECT_EQ(shown, QSize(700, 420));
 }
 
 TEST(LeaveTotalsWindow, ShowsThisYearsTotalsInGroupSectionsSortsCopiesAndExports)

@@ -52,15 +52,6 @@ void WhenShown(std::function<void(W &)> act)
     timer->start();
 }
 
-Planner ReadFile(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    Planner out;
-    EXPECT_EQ(ReadPlanner(file.readAll(), out), PlannerOk);
-    return out;
-}
-
 class FilesTest : public WindowTest {
 protected:
     // The window loaded on a planner of three people over ten weeks.
@@ -106,7 +97,7 @@ TEST_F(FilesTest, AFirstStartEndsWithASavedPlannerOfTheUsersOwn)
     chooser.paths = {target};
     w.FileSave();
     EXPECT_EQ(w.state().currentFilePath, target);
-    EXPECT_EQ(ReadFile(target).name1, QStringLiteral("Design & Build"));
+    EXPECT_EQ(ReadPlannerFile(target).name1, QStringLiteral("Design & Build"));
     EXPECT_EQ(clsINI(paths).IniDefaultFile(), target);
     EXPECT_TRUE(w.session().hold.holds(target));
 }
@@ -130,7 +121,7 @@ TEST_F(FilesTest, ANewPlannerLeftEmptyKeepsTheWeeksChosenInTheWindowAndInItsFile
     EXPECT_EQ(w.emptyFileShown, 1);
     EXPECT_EQ(w.planner().weekCount, 56);
     EXPECT_TRUE(w.panelText(1).startsWith(QStringLiteral(" Week 1 of 56 : ")));
-    EXPECT_EQ(ReadFile(target).weekCount, 56);
+    EXPECT_EQ(ReadPlannerFile(target).weekCount, 56);
     // Reopened, still without names, by another program.
     ScriptedMessenger otherMessenger;
     ScriptedWindow other(paths, &otherMessenger, &chooser, &clock);
@@ -155,7 +146,7 @@ TEST_F(FilesTest, TheWelcomeWindowsNewPlannerIsWrittenAndHeldAtTheChosenPath)
     EXPECT_EQ(w.state().currentFilePath, target);
     EXPECT_TRUE(w.session().hold.holds(target));
     EXPECT_FALSE(w.state().changed);
-    const Planner file = ReadFile(target);
+    const Planner file = ReadPlannerFile(target);
     EXPECT_EQ(file.name1, QStringLiteral("Leeds"));   // only the second name typed
     EXPECT_EQ(file.name2, QString());
     EXPECT_EQ(file.titleBarMode, QLatin1Char('2'));
@@ -186,8 +177,10 @@ TEST_F(FilesTest, FileNewCopiesNamesFromTheOpenPlannerAndLetsItGo)
     EXPECT_FALSE(w.undoBuffer().canUndo());
     EXPECT_FALSE(ReadOnlyAttributeSet(planner));
     EXPECT_TRUE(w.session().hold.holds(target));
-    EXPECT_EQ(ReadFile(target).nameCount(), 3);
-    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Yearwall - ")));
+    EXPECT_EQ(ReadPlannerFile(target).nameCount(), 3);
+    EXPECT_TRUE(w.titleCaption().startsWith(QStringLiteral("Yearwall - ")));
+    // The copied names are a change of the new planner: the title says so.
+    EXPECT_EQ(w.windowTitle(), (w.state().changed ? QStringLiteral("*") : QString()) + w.titleCaption());
 }
 
 TEST_F(FilesTest, FileDetailsCancelledChangesNothing)
@@ -258,7 +251,45 @@ TEST_F(FilesTest, BackupWithoutApplyLeavesQuickBackupOffAndApplySwapsTheButton)
     FileCommands(w).FileBackupCommand();
     EXPECT_TRUE(w.planner().quickBackupOn);
     EXPECT_EQ(w.toolbars()->backupButton(), BackupButton::BackupFixed);
-    EXPECT_TRUE(ReadFile(planner).quickBackupOn);
+    EXPECT_TRUE(ReadPlannerFile(planner).quickBackupOn);
+}
+
+// Backup and Restore open where the last backup went, not at the planner.
+TEST_F(FilesTest, BackupAndRestoreRememberTheFolderOfTheLastBackup)
+{
+    ScriptedWindow &w = loaded();
+    QDir().mkpath(dir(QStringLiteral("usb/backups")));
+    const QString target = dir(QStringLiteral("usb/backups/team-monday.yrw"));
+    WhenShown<frmBackup>([target](frmBackup &window) {
+        window.txtBackup->setText(target);
+        window.cmdBackup->click();
+    });
+    FileCommands(w).FileBackupCommand();
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(clsINI(paths).IniBackupFolder(), dir(QStringLiteral("usb/backups")));
+
+    QString shown;
+    WhenShown<frmBackup>([&shown](frmBackup &window) {
+        shown = window.txtBackup->text();
+        window.cmdBrowse->click();   // the scripted dialog answers Cancel
+        window.cmdCancel->click();
+    });
+    FileCommands(w).FileBackupCommand();
+    EXPECT_EQ(shown, dir(QStringLiteral("usb/backups/team.yrw"))) << "the folder, with the planner's name";
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].initialFolder, dir(QStringLiteral("usb/backups/")));
+
+    messenger.answers = {AnswerYes};   // message 41: restore?
+    WhenShown<frmBackup>([&shown](frmBackup &window) {
+        shown = window.txtBackup->text();
+        window.cmdBrowse->click();
+        window.cmdCancel->click();
+    });
+    w.FileRestore();
+    EXPECT_EQ(shown, dir(QStringLiteral("usb/backups/team.yrw")));
+    ASSERT_EQ(chooser.requests.size(), 2);
+    EXPECT_EQ(chooser.requests[1].initialFolder, dir(QStringLiteral("usb/backups/")));
+    EXPECT_EQ(chooser.requests[1].title, QStringLiteral("Yearwall (Restore Planner)"));
 }
 
 TEST_F(FilesTest, ABackupToThePlannerItselfKeepsTheWindowOpen)
@@ -294,7 +325,7 @@ TEST_F(FilesTest, RestoreReadsTheBackupMarksThePlannerChangedAndSavesOverTheOpen
     EXPECT_TRUE(w.state().changed);
     EXPECT_EQ(messenger.shown.last().text, BackupText::restored());
     w.FileSave();
-    EXPECT_EQ(ReadFile(planner).nameCount(), 2);
+    EXPECT_EQ(ReadPlannerFile(planner).nameCount(), 2);
 }
 
 TEST_F(FilesTest, ADamagedStartFileIsRecoveredFromTheBackupChosen)

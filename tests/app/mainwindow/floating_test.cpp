@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace yw;
@@ -73,6 +74,56 @@ TEST_F(FloatingToolbarsTest, ExitEndsTheProgram)
     hang.start(3000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
+}
+
+QWidget *FloatingWindow(const QString &title)
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->isWindow() && widget->windowTitle() == title)
+            return widget;
+    return nullptr;
+}
+
+// A first start shows the Planner Symbols; whether each floating toolbar is
+// shown and where it stands is what the next start finds.
+TEST_F(FloatingToolbarsTest, PlannerSymbolsShowAtAFirstStartAndThePlacesAreRemembered)
+{
+    writeSettings(QString());
+    const QString planner = writePlanner(QStringLiteral("office.yrw"));
+    ASSERT_TRUE(makeWindow().Load(planner));
+    MainToolbars *toolbars = window->toolbars();
+    ASSERT_NE(toolbars, nullptr) << "the toolbar component was not found";
+    EXPECT_TRUE(toolbars->isToolbarVisible(Toolbar::Planner)) << "shown at a first start";
+    EXPECT_FALSE(toolbars->isToolbarVisible(Toolbar::Edit));
+
+    // The user closes the symbols and moves the editing toolbar.
+    toolbars->ShowFloatingToolbar(Toolbar::Edit, Toolbar::Planner);
+    QWidget *edit = FloatingWindow(QStringLiteral("Editing"));
+    ASSERT_NE(edit, nullptr);
+    edit->move(120, 90);
+    FloatingWindow(QStringLiteral("Planner Symbols"))->hide();
+    const QPoint editPlace = toolbars->floatingPosition(Toolbar::Edit);
+    window->close();
+    window.reset();
+
+    ASSERT_TRUE(makeWindow().Load(planner));
+    toolbars = window->toolbars();
+    EXPECT_FALSE(toolbars->isToolbarVisible(Toolbar::Planner)) << "closed by the user last time";
+    EXPECT_TRUE(toolbars->isToolbarVisible(Toolbar::Edit));
+    EXPECT_EQ(toolbars->floatingPosition(Toolbar::Edit), editPlace);
+}
+
+TEST_F(FloatingToolbarsTest, APlaceOffEveryScreenFallsBackToTheUsualPlace)
+{
+    writeSettings(QString());
+    clsINI(paths).setIniFloatingToolbar(QStringLiteral("Planner"), {true, true, 900000, 900000});
+    ASSERT_TRUE(makeWindow().Load(writePlanner(QStringLiteral("office.yrw"))));
+    MainToolbars *toolbars = window->toolbars();
+    ASSERT_NE(toolbars, nullptr);
+    ASSERT_TRUE(toolbars->isToolbarVisible(Toolbar::Planner));
+    const QWidget *symbols = FloatingWindow(QStringLiteral("Planner Symbols"));
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_TRUE(symbols->screen()->geometry().intersects(symbols->frameGeometry()));
 }
 
 } // namespace

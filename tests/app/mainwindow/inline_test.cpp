@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(makeWindow().Load(writePlanner(QStringLiteral("sized.yrw"), names, weeks)));
         PlannerView *v = view();
         const int bar = v->Grid->horizontalScrollBar()->sizeHint().height();
-        v->setGeometry(0, 0, 1000, PlannerView::TopMargin + PlannerView::WeekRowHeight + bar + PlannerView::Margin
+        v->setGeometry(0, 0, 1000, PlannerView::TopMargin + v->headerHeight() + bar + PlannerView::Margin
                                        + visible * PlannerView::NameRowHeight);
         v->layoutGrids();
         ASSERT_EQ(v->GridSideNamesVisible(), visible);

@@ -12,6 +12,7 @@
 #include "frminfo.h"
 #include "frmmove.h"
 #include "frmnewfile.h"
+#include "frmrepeat.h"
 #include "frmwelcome.h"
 #include "monthcalendar.h"
 #include "titlewidth.h"
@@ -158,6 +159,10 @@ TEST_F(WindowLayout, DateRangeMoveLabelsMeetingsAndNoteWindowsAreFixedAndWhole)
     frmEmptyFile empty({{QStringLiteral("A"), 1, QStringLiteral("/plans/a.yrw")}}, {});
     EXPECT_EQ(ClippedText(empty), std::string());
     ExpectFixed(empty);
+    frmRepeat repeat(QStringLiteral("Bartholomew Montgomery-Smythe, Mon 11 Mar 2024 am to Fri 15 Mar 2024 pm"),
+                     QDate(2024, 3, 18), QDate(2026, 12, 31), {});
+    EXPECT_EQ(ClippedText(repeat), std::string());
+    ExpectFixed(repeat);
 }
 
 TEST_F(WindowLayout, NameLineWindowIsFixedAndItsCalendarLeavesTheButtonsFree)
