@@ -53,7 +53,7 @@ h1{font-size:18px;margin:0}
 .chart th.c{left:0;z-index:3;color:#f00;text-align:center}
 .chart tbody th{position:sticky;left:0;z-index:1;background:#ffff80;font-weight:normal;text-align:left;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;padding:0 3px;box-sizing:border-box}
 .chart tbody th.i{text-align:center}
-.chart th[id]{scroll-margin-top:40px;scroll-margin-left:)" + QByteArray::number(nameWidth) + R"(px}
+.chart a.w{position:absolute;left:0;top:0;height:100%;scroll-margin-top:40px;scroll-margin-left:)" + QByteArray::number(nameWidth) + R"(px}
 col.s{background:#c0ffff}
 .key{margin-top:12px;display:flex;flex-wrap:wrap;gap:8px 32px}
 .key h2{font-size:14px;margin:0 0 4px}
@@ -65,6 +65,7 @@ col.s{background:#c0ffff}
 body{margin:0;font-size:9px}
 .chart thead{display:table-header-group}
 .chart thead th,.chart tbody th{position:static}
+.chart a.w{display:none}
 .chart tr{break-inside:avoid}
 col.s,.chart thead th,.chart thead tr.d th.bh,.chart td[class],.key i{-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .key{break-before:auto}
@@ -181,7 +182,13 @@ void ChartWriter::writeHead(QByteArray &out, const QList<int> &lines) const
     for (int w = 0; w < m_options.weeks; ++w) {
         const int week = m_options.firstWeek + w;
         const QDate monday = m_calendar.plannerStart.addDays(7 * week);
-        out += "<th colspan=\"5\" id=\"" + WeekAnchor(monday).toUtf8() + "\">"
+        // The week's link target reaches from the week to the chart's right
+        // end: a browser brings a target that is wider than the window to its
+        // left edge (beside the names), and one near the end as far as it goes.
+        // (Each week is its heading's width and its 1px right border.)
+        const QByteArray weeksLeft = QByteArray::number(m_options.weeks - w);
+        out += "<th colspan=\"5\"><a class=\"w\" id=\"" + WeekAnchor(monday).toUtf8() + "\" style=\"width:calc("
+               + weeksLeft + "00% + " + weeksLeft + "px)\"></a>"
                + escaped(m_calendar.weekDates.value(week, FormatWeekDate(monday))) + "</th>";
     }
     out += "</tr>\n<tr class=\"d\"><th class=\"c\" colspan=\"" + QByteArray::number(names) + "\">"

@@ -43,8 +43,9 @@ QList<int> WebPageLines(const Planner &planner, const WebPageOptions &options);
 QByteArray WebPage(const Planner &planner, const WeekCalendar &calendar, const WebPageOptions &options,
                    const QDateTime &now);
 
-// The id of a week heading ("w2025-03-03"): the page opened with
-// "#w2025-03-03" scrolls that week to the left edge.
+// The id of a week's link target in its heading ("w2025-03-03"): the page
+// opened with "#w2025-03-03" shows that week beside the names column (the
+// last weeks as far to the left as the chart goes).
 QString WeekAnchor(const QDate &monday);
 
 } // namespace yw

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace yw;
 
@@ -27,11 +28,26 @@ const QString Browser = QStringLiteral("/usr/bin/chromium");
 // scrolling the page down and to the right.
 const QByteArray ScrollHook = R"(<script>
 scrollTo(200, 400);
-function box(s){const r=document.querySelector(s).getBoundingClientRect();return [r.left,r.top,r.width,r.height].map(Math.round);}
-document.title=JSON.stringify({scroll:[scrollX,scrollY],name:box('#n30'),week:box('#w2024-01-22'),
+function rect(e){const r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height].map(Math.round);}
+function box(s){return rect(document.querySelector(s));}
+document.title=JSON.stringify({scroll:[scrollX,scrollY],name:box('#n30'),week:rect(document.getElementById('w2024-01-22').parentElement),
 holiday:box('td[title^="Person30, Monday am, 22 Jan 2024"]'),bank:box('td[title^="Person31, Wednesday am, 17 Jan 2024"]'),
 scripts:document.scripts.length});
 </script>)";
+
+// Reports, once the page has followed its link, where the linked week's
+// heading and the first name landed and how far the page can scroll.
+QByteArray LinkHook(const QString &week)
+{
+    return R"(<script>
+addEventListener('load',()=>setTimeout(()=>{
+function rect(e){const r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height].map(Math.round);}
+const d=document.documentElement;
+document.title=JSON.stringify({week:rect(document.getElementById(')" + week.toUtf8() + R"(').parentElement),
+name:rect(document.getElementById('n1')),scroll:[scrollX,d.scrollWidth-d.clientWidth],view:[d.clientWidth,d.clientHeight]});
+},200));
+</script>)";
+}
 
 class WebPageInBrowser : public WithTestApp, public PrintFixture {
 protected:
@@ -55,6 +71,18 @@ protected:
         planner.notes = {{2 * 29, 15, QStringLiteral("Skiing & back on the 29th")}};
     }
 
+    // The layout the page reports in its title, opened at the fragment.
+    QJsonObject layoutAt(const QString &path, const QString &fragment)
+    {
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setFragment(fragment);
+        const QString dom = QString::fromUtf8(browse(url.toString(), {QStringLiteral("--dump-dom")}));
+        const QRegularExpressionMatch title = QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(dom);
+        QString json = title.captured(1);
+        json.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        return QJsonDocument::fromJson(json.toUtf8()).object();
+    }
+
     // The browser's run on the page; its standard output.
     QByteArray browse(const QString &page, const QStringList &mode)
     {
@@ -68,7 +96,7 @@ protected:
                             QStringLiteral("--window-size=1000,1300"), QStringLiteral("--run-all-compositor-stages-before-draw"),
                             QStringLiteral("--virtual-time-budget=3000")};
         args += mode;
-        args << QUrl::fromLocalFile(page).toString();
+        args << (page.startsWith(QLatin1String("file:")) ? page : QUrl::fromLocalFile(page).toString());
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(Browser, args);
         EXPECT_TRUE(process.waitForFinished(60000)) << "the browser did not finish";
@@ -171,6 +199,36 @@ TEST_F(WebPageInBrowser, ScrolledPageKeepsNamesAndDatesInViewAndShowsThePictures
     EXPECT_LT(share(image, pictureBox.translated(-holiday.width(), 0), holidayColour), 0.05) << "the empty day before";
     const QRect bankBox(bank.left() + 1, bank.top() + 1, 18, 10);
     EXPECT_GT(share(image, bankBox, mainColour(Picture{PictureId::BankHoliday})), 0.3);
+}
+
+// A link to a week shows that week beside the names column; a link to one of
+// the last weeks scrolls as far as the chart goes, with that week in view.
+TEST_F(WebPageInBrowser, AWeekLinkShowsThatWeekBesideTheNames)
+{
+    WebPageOptions options;
+    options.weeks = 20;
+    const QByteArray page = WebPage(planner, calendar, options, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    for (const char *week : {"w2024-01-22", "w2024-05-06"}) {
+        const QString anchor = QString::fromLatin1(week);
+        QByteArray linked = page;
+        linked.replace("</body>", LinkHook(anchor) + "</body>");
+        const QString path = write(anchor + QStringLiteral(".html"), linked);
+        const QJsonObject layout = layoutAt(path, anchor);
+        ASSERT_FALSE(layout.isEmpty()) << week;
+        const QRect heading = rectOf(layout, "week"), name = rectOf(layout, "name");
+        const QJsonArray scroll = layout.value(QStringLiteral("scroll")).toArray();
+        const QJsonArray view = layout.value(QStringLiteral("view")).toArray();
+        EXPECT_EQ(name.left(), 0) << week;
+        EXPECT_GE(heading.top(), 0) << week;
+        EXPECT_LT(heading.bottom(), view.at(1).toInt()) << week;
+        if (anchor == QLatin1String("w2024-01-22")) {
+            EXPECT_NEAR(heading.left(), name.right() + 1, 1) << "beside the names column";
+        } else {   // the last weeks: scrolled to the end, the week in view right of the names
+            EXPECT_EQ(scroll.at(0).toInt(), scroll.at(1).toInt());
+            EXPECT_GE(heading.left(), name.right());
+            EXPECT_LE(heading.right(), view.at(0).toInt());
+        }
+    }
 }
 
 } // namespace
