@@ -5,6 +5,7 @@
 #include "cellview.h"
 #include "clsprint.h"
 #include "pictures.h"
+#include "pngpicture.h"
 #include "svgpicture.h"
 
 #include <QHash>
@@ -17,6 +18,8 @@ namespace yw {
 namespace {
 
 const QSize CellPictureSize(18, 10);
+// The bitmaps' pixels per screen pixel: sharp on high-resolution screens too.
+constexpr qreal ScreenPixelRatio = 2.0;
 // The chart's geometry in pixels. The names column: one column, or group and
 // initials. A half-day is 20 by 12 with its grid line right of and below it;
 // a week is five of them, its last line dark.
@@ -115,14 +118,18 @@ public:
         }
         return id;
     }
-    // One style rule for each picture used.
+    // One style rule for each picture used: a bitmap on screen, where a
+    // browser draws it far faster, and the drawing itself on paper.
     QByteArray definitions() const
     {
-        QByteArray css;
-        for (const Picture &picture : m_order)
-            css += '.' + pictureId(picture) + "{background-image:url(\"" + PictureSvgDataUrl(picture, CellPictureSize)
-                   + "\")}\n";
-        return css;
+        QByteArray screen, print;
+        for (const Picture &picture : m_order) {
+            const QByteArray svg = "{background-image:url(\"" + PictureSvgDataUrl(picture, CellPictureSize) + "\")}\n";
+            const QByteArray png = PicturePngDataUrl(picture, CellPictureSize, ScreenPixelRatio);
+            screen += '.' + pictureId(picture) + (png.isEmpty() ? svg : "{background-image:url(\"" + png + "\")}\n");
+            print += '.' + pictureId(picture) + svg;
+        }
+        return screen + "@media print{\n" + print + "}\n";
     }
 
 private:

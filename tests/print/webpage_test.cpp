@@ -165,13 +165,17 @@ TEST_F(WebPageTest, EachPictureIsDefinedOnceAndReferencedByEveryCell)
     planner.notes = {{0, 0, QStringLiteral("n")}};
     const QString text = page(weeks(0, 8));
 
+    // On screen a bitmap, on paper the drawing.
+    EXPECT_EQ(count(text, QStringLiteral(".p1{background-image:url(\"data:image/png;base64,")), 1);
     EXPECT_EQ(count(text, QStringLiteral(".p1{background-image:url(\"data:image/svg+xml,")), 1);
+    EXPECT_GT(text.indexOf(QStringLiteral(".p1{background-image:url(\"data:image/svg+xml,")),
+              text.indexOf(QStringLiteral("@media print{\n.p")));
     EXPECT_EQ(count(text, QStringLiteral("<i class=p1 title=")), 20 * 2 * 40 - 20 - 1);
     EXPECT_EQ(count(text, QStringLiteral("<i class=p16 title=")), 20);
     EXPECT_EQ(count(text, QStringLiteral("<i class=p1></i>")), 1);    // the key's
     EXPECT_EQ(count(text, QStringLiteral("<i class=p16></i>")), 1);
     // The note mark over the holiday picture is a picture of its own.
-    EXPECT_EQ(count(text, QStringLiteral(".p1n")), 1);
+    EXPECT_EQ(count(text, QStringLiteral(".p1n")), 2);   // the bitmap and the drawing
     // Every picture used has its definition, and none is defined twice.
     const QRegularExpression use(QStringLiteral(" class=\"?(p[0-9n]+)[ \">]"));
     QSet<QString> used;
@@ -179,11 +183,12 @@ TEST_F(WebPageTest, EachPictureIsDefinedOnceAndReferencedByEveryCell)
         used.insert(it.next().captured(1));
     EXPECT_FALSE(used.isEmpty());
     for (const QString &id : used)
-        EXPECT_EQ(count(text, QStringLiteral(".%1{background-image:url(\"data:image/svg+xml,").arg(id)), 1)
-            << id.toStdString();
+        for (const char *type : {"png;base64", "svg+xml"})
+            EXPECT_EQ(count(text, QStringLiteral(".%1{background-image:url(\"data:image/%2,").arg(id, QLatin1String(type))), 1)
+                << id.toStdString() << type;
     // The bank holiday column's heading says so.
     EXPECT_TRUE(text.contains(QStringLiteral("<b class=\"bh\" title=\"Wednesday 3 Jan 2024: Bank Holiday\">W</b>")));
-    // The drawings are SVG, with nothing fetched from anywhere.
+    // The pictures are in the page, with nothing fetched from anywhere.
     EXPECT_FALSE(text.contains(QStringLiteral("http://")) && text.contains(QStringLiteral("src=")));
     EXPECT_FALSE(text.contains(QStringLiteral("<link")));
 }
