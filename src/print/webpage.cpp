@@ -5,6 +5,7 @@
 #include "cellview.h"
 #include "clsprint.h"
 #include "pictures.h"
+#include "pngpicture.h"
 #include "svgpicture.h"
 
 #include <QHash>
@@ -17,12 +18,25 @@ namespace yw {
 namespace {
 
 const QSize CellPictureSize(18, 10);
-// The names column's width in pixels: one column, or group and initials.
+// The bitmaps' pixels per screen pixel: sharp on high-resolution screens too.
+constexpr qreal ScreenPixelRatio = 2.0;
+// The chart's geometry in pixels. The names column: one column, or group and
+// initials. A half-day is 20 by 12 with its grid line right of and below it;
+// a week is five of them, its last line dark.
 constexpr int NameWidth = 160, GroupWidth = 112, InitialsWidth = 48;
+constexpr int HalfDayWidth = 21, HalfDayHeight = 13, WeekWidth = 5 * HalfDayWidth;
+// Lines are laid out in blocks: a browser lays out only the blocks in view,
+// and knows the others' height without reading them.
+constexpr int LinesPerBlock = 10;
 
 QByteArray escaped(const QString &text)
 {
     return text.toHtmlEscaped().toUtf8();
+}
+
+QByteArray px(int pixels)
+{
+    return QByteArray::number(pixels) + "px";
 }
 
 QByteArray pictureId(Picture picture)
@@ -33,28 +47,40 @@ QByteArray pictureId(Picture picture)
     return id;
 }
 
-QByteArray styleSheet(bool initials)
+// The empty half-days are not written: the grid lines and the shading of
+// every other week are the background of a line's cells, and a cell that
+// shows something is moved past the empty ones before it by its class.
+QByteArray gapClass(int halfDays)
+{
+    return "g" + QByteArray::number(halfDays);
+}
+
+QByteArray styleSheet(bool initials, int weeks, bool firstWeekShaded, int lineCount)
 {
     const int nameWidth = initials ? GroupWidth + InitialsWidth : NameWidth;
+    const QByteArray cellsWidth = px(weeks * WeekWidth);
+    const QByteArray chartWidth = px(nameWidth + weeks * WeekWidth);
     QByteArray css = R"(
 body{font:12px Arial,Helvetica,sans-serif;margin:8px;color:#000;background:#fff}
 h1{font-size:18px;margin:0}
 .t2{font-size:14px;margin:2px 0}
 .meta{color:#444;margin:4px 0 8px}
-.chart{border-collapse:separate;border-spacing:0;border-left:1px solid #808080;border-top:1px solid #808080}
-.chart th,.chart td{padding:0;border-right:1px solid #c0c0c0;border-bottom:1px solid #c0c0c0}
-.chart td{width:20px;min-width:20px;height:12px}
-.chart td[class]{background-repeat:no-repeat;background-position:1px 1px;background-size:18px 10px}
-.chart td:nth-of-type(5n+1),.chart thead tr.d th:nth-of-type(5n+2){border-left:1px solid #808080}
-.chart tr.pm td,.chart tr.pm th{border-bottom-color:#808080}
-.chart thead th{position:sticky;top:0;z-index:2;background:#ffff80;font-weight:normal;white-space:nowrap;height:18px}
-.chart thead tr.d th{top:19px;height:14px;font-size:10px;background:#fff}
-.chart thead tr.d th.bh{background:#ffc0c0}
-.chart th.c{left:0;z-index:3;color:#f00;text-align:center}
-.chart tbody th{position:sticky;left:0;z-index:1;background:#ffff80;font-weight:normal;text-align:left;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;padding:0 3px;box-sizing:border-box}
-.chart tbody th.i{text-align:center}
-.chart a.w{position:absolute;left:0;top:0;height:100%;scroll-margin-top:40px;scroll-margin-left:)" + QByteArray::number(nameWidth) + R"(px}
-col.s{background:#c0ffff}
+.chart{width:)" + chartWidth + R"(;border-top:1px solid #808080;border-left:1px solid #808080}
+.hd{position:sticky;top:0;z-index:2}
+.hd>div,.l{display:flex}
+.hd b,.n{flex:none;box-sizing:border-box;font-weight:normal;white-space:nowrap;overflow:hidden;border-right:1px solid #808080;border-bottom:1px solid #808080;background:#ffff80}
+.wk b{height:19px;line-height:18px}
+.wk b.wh{position:relative;overflow:visible;width:)" + px(WeekWidth) + R"(;padding-left:2px}
+.dy b{width:)" + px(HalfDayWidth) + R"(;height:15px;line-height:14px;font-size:10px;text-align:center;background:#fff;border-right-color:#c0c0c0}
+.dy b:nth-child(5n+1){border-right-color:#808080}
+.dy b.bh{background:#ffc0c0}
+.hd b.c{position:sticky;left:0;z-index:3;width:)" + px(nameWidth) + R"(;color:#f00;text-align:center;padding:0;background:#ffff80}
+.hd a.w{position:absolute;left:0;top:0;height:100%;scroll-margin-top:40px;scroll-margin-left:)" + px(nameWidth) + R"(}
+.k{content-visibility:auto;contain-intrinsic-size:auto )" + chartWidth + " " + px(LinesPerBlock * 2 * HalfDayHeight) + R"(}
+.n{position:sticky;left:0;z-index:1;width:)" + px(NameWidth) + R"(;height:26px;line-height:25px;padding:0 3px;text-overflow:ellipsis}
+.s{flex:none;width:)" + cellsWidth + R"(;height:26px;background:linear-gradient(#c0c0c0,#c0c0c0) 0 12px/100% 1px no-repeat,linear-gradient(#808080,#808080) 0 25px/100% 1px no-repeat,linear-gradient(90deg,transparent 104px,#808080 104px) 0 0/105px 100%,linear-gradient(90deg,transparent 20px,#c0c0c0 20px) 0 0/21px 100%,linear-gradient(90deg,transparent 105px,#c0ffff 105px) )" + (firstWeekShaded ? "105px" : "0") + R"( 0/210px 100%}
+.s p{display:flex;height:13px;margin:0}
+.s i{flex:none;width:)" + px(HalfDayWidth) + ";height:" + px(HalfDayHeight) + R"(;background-repeat:no-repeat;background-position:1px 1px;background-size:18px 10px}
 .key{margin-top:12px;display:flex;flex-wrap:wrap;gap:8px 32px}
 .key h2{font-size:14px;margin:0 0 4px}
 .key ul{list-style:none;margin:0;padding:0}
@@ -63,29 +89,26 @@ col.s{background:#c0ffff}
 @media print{
 @page{size:landscape;margin:10mm}
 body{margin:0;font-size:9px}
-.chart thead{display:table-header-group}
-.chart thead th,.chart tbody th{position:static}
-.chart a.w{display:none}
-.chart tr{break-inside:avoid}
-col.s,.chart thead th,.chart thead tr.d th.bh,.chart td[class],.key i{-webkit-print-color-adjust:exact;print-color-adjust:exact}
+.hd,.hd b.c,.n{position:static}
+.hd a.w{display:none}
+.k{content-visibility:visible}
+.l{break-inside:avoid}
+.hd b,.n,.s,.s i,.key i{-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .key{break-before:auto}
 }
 )";
+    if (const int last = lineCount % LinesPerBlock)   // the last block's height
+        css += ".k.z{contain-intrinsic-size:auto " + chartWidth + " " + px(last * 2 * HalfDayHeight) + "}\n";
     if (initials)
-        css += ".chart tbody th.g{width:" + QByteArray::number(GroupWidth) + "px;min-width:" + QByteArray::number(GroupWidth)
-               + "px;max-width:" + QByteArray::number(GroupWidth) + "px}\n.chart tbody th.i{left:" + QByteArray::number(GroupWidth)
-               + "px;width:" + QByteArray::number(InitialsWidth) + "px;min-width:" + QByteArray::number(InitialsWidth)
-               + "px;max-width:" + QByteArray::number(InitialsWidth) + "px}\n";
-    else
-        css += ".chart tbody th{width:" + QByteArray::number(NameWidth) + "px;min-width:" + QByteArray::number(NameWidth)
-               + "px;max-width:" + QByteArray::number(NameWidth) + "px}\n";
+        css += ".n.g{width:" + px(GroupWidth) + "}\n.n.i{left:" + px(GroupWidth) + ";width:" + px(InitialsWidth)
+               + ";text-align:center}\n";
     return css;
 }
 
 // The pictures a page uses, each given an id once.
 class PictureDefinitions {
 public:
-    // The class attribute that shows the picture, for a cell or a key item.
+    // The class that shows the picture, for a cell or a key item.
     QByteArray use(Picture picture)
     {
         const QByteArray id = pictureId(picture);
@@ -93,17 +116,20 @@ public:
             m_ids.insert(id);
             m_order.append(picture);
         }
-        // Short forms the HTML parser reads alike: every byte counts per cell.
-        return " class=" + id;
+        return id;
     }
-    // One style rule for each picture used.
+    // One style rule for each picture used: a bitmap on screen, where a
+    // browser draws it far faster, and the drawing itself on paper.
     QByteArray definitions() const
     {
-        QByteArray css;
-        for (const Picture &picture : m_order)
-            css += '.' + pictureId(picture) + "{background-image:url(\"" + PictureSvgDataUrl(picture, CellPictureSize)
-                   + "\")}\n";
-        return css;
+        QByteArray screen, print;
+        for (const Picture &picture : m_order) {
+            const QByteArray svg = "{background-image:url(\"" + PictureSvgDataUrl(picture, CellPictureSize) + "\")}\n";
+            const QByteArray png = PicturePngDataUrl(picture, CellPictureSize, ScreenPixelRatio);
+            screen += '.' + pictureId(picture) + (png.isEmpty() ? svg : "{background-image:url(\"" + png + "\")}\n");
+            print += '.' + pictureId(picture) + svg;
+        }
+        return screen + "@media print{\n" + print + "}\n";
     }
 
 private:
@@ -111,7 +137,18 @@ private:
     QList<Picture> m_order;
 };
 
-// The chart's rows: what every cell with the same code, note and shading
+// The class attribute of an element with these classes, in the short form
+// the HTML parser reads alike where it can: every byte counts per cell.
+QByteArray classAttribute(const QByteArray &first, const QByteArray &second = {})
+{
+    if (first.isEmpty() || second.isEmpty()) {
+        const QByteArray &only = first.isEmpty() ? second : first;
+        return only.isEmpty() ? QByteArray() : " class=" + only;
+    }
+    return " class=\"" + first + ' ' + second + '"';
+}
+
+// The chart's lines: what every cell with the same code, note and shading
 // shows is worked out once.
 class ChartWriter {
 public:
@@ -124,12 +161,15 @@ public:
     }
 
     QByteArray write(const QList<int> &lines);
+    // One style rule for each run of empty half-days a cell is moved past.
+    QByteArray gapDefinitions() const;
 
 private:
     static quint64 noteKey(int row, int col) { return quint64(quint32(row)) << 32 | quint32(col); }
     QByteArray cellPicture(char code, bool note, bool shaded);
     QByteArray cellTitle(const QByteArray &person, int row, int column, char code, bool note);
     void writeHead(QByteArray &out, const QList<int> &lines) const;
+    void writeHalfDays(QByteArray &out, const QByteArray &person, int row);
 
     const Planner &m_planner;
     const WeekCalendar &m_calendar;
@@ -137,6 +177,7 @@ private:
     PictureDefinitions &m_pictures;
     PictureStore m_store;
     QSet<quint64> m_notes;
+    QSet<int> m_gaps;
     QHash<int, QByteArray> m_pictureCache;
     std::array<std::optional<QByteArray>, 256> m_descriptions;
     QHash<int, QByteArray> m_dates;
@@ -148,9 +189,9 @@ QByteArray ChartWriter::cellPicture(char code, bool note, bool shaded)
     if (const auto found = m_pictureCache.constFind(key); found != m_pictureCache.constEnd())
         return *found;
     const std::optional<Picture> picture = ResolveCellPicture(m_store, ChooseCellPicture(code, note, shaded));
-    const QByteArray markup = picture && !picture->isNull() ? m_pictures.use(*picture) : QByteArray();
-    m_pictureCache.insert(key, markup);
-    return markup;
+    const QByteArray id = picture && !picture->isNull() ? m_pictures.use(*picture) : QByteArray();
+    m_pictureCache.insert(key, id);
+    return id;
 }
 
 QByteArray ChartWriter::cellTitle(const QByteArray &person, int row, int column, char code, bool note)
@@ -171,28 +212,32 @@ QByteArray ChartWriter::cellTitle(const QByteArray &person, int row, int column,
     return person + ", " + *date + ": " + description;
 }
 
+QByteArray ChartWriter::gapDefinitions() const
+{
+    QList<int> gaps(m_gaps.begin(), m_gaps.end());
+    std::sort(gaps.begin(), gaps.end());
+    QByteArray css;
+    for (const int gap : gaps)
+        css += '.' + gapClass(gap) + "{margin-left:" + px(gap * HalfDayWidth) + "}\n";
+    return css;
+}
+
 void ChartWriter::writeHead(QByteArray &out, const QList<int> &lines) const
 {
-    const int names = m_planner.showInits ? 2 : 1;
     const int first = 5 * m_options.firstWeek;
-    out += "<colgroup><col span=\"" + QByteArray::number(names) + "\">";
-    for (int w = 0; w < m_options.weeks; ++w)
-        out += IsShadedWeek(first + 5 * w) ? "<col span=\"5\" class=\"s\">" : "<col span=\"5\">";
-    out += "</colgroup>\n<thead><tr><th class=\"c\" colspan=\"" + QByteArray::number(names) + "\">Week beginning</th>";
+    out += "<div class=\"hd\"><div class=\"wk\"><b class=\"c\">Week beginning</b>";
     for (int w = 0; w < m_options.weeks; ++w) {
         const int week = m_options.firstWeek + w;
         const QDate monday = m_calendar.plannerStart.addDays(7 * week);
         // The week's link target reaches from the week to the chart's right
         // end: a browser brings a target that is wider than the window to its
         // left edge (beside the names), and one near the end as far as it goes.
-        // (Each week is its heading's width and its 1px right border.)
-        const QByteArray weeksLeft = QByteArray::number(m_options.weeks - w);
-        out += "<th colspan=\"5\"><a class=\"w\" id=\"" + WeekAnchor(monday).toUtf8() + "\" style=\"width:calc("
-               + weeksLeft + "00% + " + weeksLeft + "px)\"></a>"
-               + escaped(m_calendar.weekDates.value(week, FormatWeekDate(monday))) + "</th>";
+        out += "<b class=\"wh\"><a class=\"w\" id=\"" + WeekAnchor(monday).toUtf8() + "\" style=\"width:"
+               + px((m_options.weeks - w) * WeekWidth) + "\"></a>"
+               + escaped(m_calendar.weekDates.value(week, FormatWeekDate(monday))) + "</b>";
     }
-    out += "</tr>\n<tr class=\"d\"><th class=\"c\" colspan=\"" + QByteArray::number(names) + "\">"
-           + escaped(m_planner.showInits ? QStringLiteral("Group / initials") : QStringLiteral("Name")) + "</th>";
+    out += "</div>\n<div class=\"dy\"><b class=\"c\">"
+           + escaped(m_planner.showInits ? QStringLiteral("Group / initials") : QStringLiteral("Name")) + "</b>";
     static const char *const days[] = {"M", "T", "W", "T", "F"};
     for (int c = 0; c < 5 * m_options.weeks; ++c) {
         const int column = first + c;
@@ -203,61 +248,78 @@ void ChartWriter::writeHead(QByteArray &out, const QList<int> &lines) const
         const QByteArray title = escaped(DayName(c % 5 + 1) + QStringLiteral(" ")
                                          + FormatWeekDate(m_calendar.dateOfColumn(column))
                                          + (bankHoliday ? QStringLiteral(": Bank Holiday") : QString()));
-        out += QByteArray(bankHoliday ? "<th class=\"bh\" title=\"" : "<th title=\"") + title + "\">" + days[c % 5] + "</th>";
+        out += QByteArray(bankHoliday ? "<b class=\"bh\" title=\"" : "<b title=\"") + title + "\">" + days[c % 5] + "</b>";
     }
-    out += "</tr></thead>\n";
+    out += "</div></div>\n";
+}
+
+// A half-day row of a line: only the half-days that show something, each
+// with its title.
+void ChartWriter::writeHalfDays(QByteArray &out, const QByteArray &person, int row)
+{
+    const int first = 5 * m_options.firstWeek;
+    const int columns = 5 * m_options.weeks;
+    const QByteArray codes = m_planner.gridDataRows.value(row);
+    out += "<p>";
+    int gap = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int column = first + c;
+        const char code = column < codes.size() ? codes.at(column) : CellCode::Empty;
+        const bool note = m_notes.contains(noteKey(row, column));
+        if (code == CellCode::Empty && !note) {
+            ++gap;
+            continue;
+        }
+        QByteArray gapName;
+        if (gap > 0) {
+            m_gaps.insert(gap);
+            gapName = gapClass(gap);
+            gap = 0;
+        }
+        out += "<i" + classAttribute(cellPicture(code, note, IsShadedWeek(column)), gapName) + " title=\""
+               + cellTitle(person, row, column, code, note) + "\"></i>";
+    }
+    out += "</p>";
 }
 
 QByteArray ChartWriter::write(const QList<int> &lines)
 {
     QByteArray out;
-    out.reserve(qsizetype(lines.size()) * m_options.weeks * 160 + 4096);
-    out += "<table class=\"chart\">";
+    out.reserve(qsizetype(lines.size()) * m_options.weeks * 120 + 4096);
+    out += "<div class=\"chart\">";
     writeHead(out, lines);
-    out += "<tbody>\n";
-    const int first = 5 * m_options.firstWeek;
-    const int columns = 5 * m_options.weeks;
     int above = -1;
-    for (const int k : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i % LinesPerBlock == 0)
+            out += i + LinesPerBlock <= lines.size() ? "<div class=\"k\">\n" : "<div class=\"k z\">\n";
+        const int k = lines.at(i);
         const NameLine &line = m_planner.nameLines.at(k);
         const NameColumnText names = NameColumnTexts(m_planner, k, above);
         above = k;
         const QString personText = line.isGroupHeading() ? QLatin1Char('(') + line.group.trimmed() + QLatin1Char(')')
                                                          : line.name.trimmed();
         const QByteArray person = escaped(personText);
-        for (int h = 0; h < 2; ++h) {
-            const int row = 2 * k + h;
-            const QByteArray codes = m_planner.gridDataRows.value(row);
-            out += h == 0 ? "<tr class=\"am\">" : "<tr class=\"pm\">";
-            if (h == 0) {
-                const QByteArray anchor = " id=\"n" + QByteArray::number(k + 1) + "\"";
-                if (m_planner.showInits)
-                    out += "<th rowspan=\"2\" class=\"g\"" + anchor + " title=\"" + person + "\">" + escaped(names.first)
-                           + "</th><th rowspan=\"2\" class=\"i\" title=\"" + person + "\">" + escaped(names.second) + "</th>";
-                else
-                    out += "<th rowspan=\"2\"" + anchor + " title=\"" + person + "\">" + escaped(names.first) + "</th>";
-            }
-            for (int c = 0; c < columns; ++c) {
-                const int column = first + c;
-                const char code = column < codes.size() ? codes.at(column) : CellCode::Empty;
-                const bool note = m_notes.contains(noteKey(row, column));
-                if (code == CellCode::Empty && !note) {
-                    out += "<td>";
-                    continue;
-                }
-                out += "<td title=\"" + cellTitle(person, row, column, code, note) + '"'
-                       + cellPicture(code, note, IsShadedWeek(column)) + '>';
-            }
-            out += '\n';
-        }
+        const QByteArray anchor = " id=\"n" + QByteArray::number(k + 1) + "\"";
+        out += "<div class=\"l\">";
+        if (m_planner.showInits)
+            out += "<b class=\"n g\"" + anchor + " title=\"" + person + "\">" + escaped(names.first)
+                   + "</b><b class=\"n i\" title=\"" + person + "\">" + escaped(names.second) + "</b>";
+        else
+            out += "<b class=\"n\"" + anchor + " title=\"" + person + "\">" + escaped(names.first) + "</b>";
+        out += "<div class=\"s\">";
+        writeHalfDays(out, person, 2 * k);
+        writeHalfDays(out, person, 2 * k + 1);
+        out += "</div></div>\n";
+        if (i % LinesPerBlock == LinesPerBlock - 1 || i == lines.size() - 1)
+            out += "</div>\n";
     }
-    out += "</tbody></table>\n";
+    out += "</div>\n";
     return out;
 }
 
 QByteArray keyItem(const QByteArray &picture, const QString &text)
 {
-    return "<li><i" + picture + "></i>" + escaped(text) + "</li>";
+    return "<li><i" + classAttribute(picture) + "></i>" + escaped(text) + "</li>";
 }
 
 QByteArray keySection(const Planner &planner, PictureDefinitions &pictures)
@@ -346,7 +408,9 @@ QByteArray WebPage(const Planner &planner, const WeekCalendar &calendar, const W
     QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                       "<meta name=\"viewport\" content=\"width=device-width\">"
                       "<meta name=\"generator\" content=\"Yearwall\"><title>"
-                      + escaped(title) + "</title><style>" + styleSheet(planner.showInits) + pictures.definitions()
+                      + escaped(title) + "</title><style>"
+                      + styleSheet(planner.showInits, options.weeks, IsShadedWeek(5 * options.firstWeek), int(lines.size()))
+                      + pictures.definitions() + chart.gapDefinitions()
                       + "</style></head>\n<body>\n";
     page.reserve(table.size() + key.size() + 64 * 1024);
     page += "<header><h1>" + escaped(planner.name1.trimmed()) + "</h1><p class=\"t2\">" + escaped(planner.name2.trimmed())

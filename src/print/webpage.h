@@ -1,9 +1,11 @@
 #pragma once
 // The wall chart as one self-contained web page, for people who do not run
 // the program: the title lines, week headings, names (or groups and
-// initials), and each half-day cell with the picture the grid shows, drawn
-// as SVG from the same vector drawings and defined once per page, in the
-// page's own style sheet.
+// initials), and each half-day that shows something with the picture the
+// grid shows, defined once per page in the page's own style sheet.
+// Built for a browser to open at once: the grid lines and week shading are
+// each line's background, the empty half-days are not written, and the lines
+// come in blocks a browser lays out only when they come into view.
 // Names column and dates rows stay in view while the page scrolls; a cell's
 // title tells the person, the half-day, the symbol and the note; the key of
 // symbols, labels and meetings stands below the chart; a print style sheet

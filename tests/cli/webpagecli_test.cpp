@@ -45,8 +45,8 @@ TEST_F(WebPageCommand, PublishesFromTheCurrentWeekOrTheWeeksAsked)
     // Today is in the week of 11 March: that week to the end, nine weeks.
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"w2024-03-11\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("id=\"w2024-03-04\"")));
-    EXPECT_EQ(page.count(QStringLiteral("<th colspan=\"5\"")), 9);
-    EXPECT_EQ(page.count(QStringLiteral("<tr class=\"am\">")), 6);
+    EXPECT_EQ(page.count(QStringLiteral("<b class=\"wh\">")), 9);
+    EXPECT_EQ(page.count(QStringLiteral("<div class=\"l\">")), 6);
 
     ASSERT_EQ(run({QStringLiteral("--export-html"), planner, out, QStringLiteral("--from"), QStringLiteral("2024-03-06"),
                    QStringLiteral("--weeks"), QStringLiteral("2"), QStringLiteral("--groups"), QStringLiteral("Admin")}),
@@ -54,8 +54,8 @@ TEST_F(WebPageCommand, PublishesFromTheCurrentWeekOrTheWeeksAsked)
         << errors.toStdString();
     page = contentOf(out);
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"w2024-03-04\"")));
-    EXPECT_EQ(page.count(QStringLiteral("<th colspan=\"5\"")), 2);
-    EXPECT_EQ(page.count(QStringLiteral("<tr class=\"am\">")), 3);
+    EXPECT_EQ(page.count(QStringLiteral("<b class=\"wh\">")), 2);
+    EXPECT_EQ(page.count(QStringLiteral("<div class=\"l\">")), 3);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(WebPageCommand, TodayAfterThePlannerStartsAtItsFirstWeekAndHonoursTheWeek
         << errors.toStdString();
     const QString page = contentOf(out);
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"w2000-01-03\"")));
-    EXPECT_EQ(page.count(QStringLiteral("<th colspan=\"5\"")), 8);
+    EXPECT_EQ(page.count(QStringLiteral("<b class=\"wh\">")), 8);
 }
 
 struct FailureCase {

@@ -31,8 +31,8 @@ scrollTo(200, 400);
 function rect(e){const r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height].map(Math.round);}
 function box(s){return rect(document.querySelector(s));}
 document.title=JSON.stringify({scroll:[scrollX,scrollY],name:box('#n30'),week:rect(document.getElementById('w2024-01-22').parentElement),
-holiday:box('td[title^="Person30, Monday am, 22 Jan 2024"]'),bank:box('td[title^="Person31, Wednesday am, 17 Jan 2024"]'),
-scripts:document.scripts.length});
+holiday:box('i[title^="Person30, Monday am, 22 Jan 2024"]'),bank:box('i[title^="Person31, Wednesday am, 17 Jan 2024"]'),
+chart:box('.chart'),scripts:document.scripts.length});
 </script>)";
 
 // Reports, once the page has followed its link, where the linked week's
@@ -167,13 +167,17 @@ TEST_F(WebPageInBrowser, ScrolledPageKeepsNamesAndDatesInViewAndShowsThePictures
 
     // The name typed as a script is text: the hook is the page's only script.
     EXPECT_EQ(layout.value(QStringLiteral("scripts")).toInt(), 1);
-    EXPECT_TRUE(dom.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</th>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</b>")));
     // The tooltip of the holiday's first half-day, note included.
     EXPECT_TRUE(dom.contains(QStringLiteral("title=\"Person30, Monday am, 22 Jan 2024: Holiday approved "
                                             "(Note : Skiing &amp; back on the 29th)\"")));
 
     const QRect name = rectOf(layout, "name"), week = rectOf(layout, "week"), holiday = rectOf(layout, "holiday"),
                 bank = rectOf(layout, "bank");
+    // The lines out of view are laid out only when scrolled to, at the height
+    // they will have: the chart is its border, the two heading rows and 60
+    // lines of two half-days high.
+    EXPECT_EQ(rectOf(layout, "chart").height(), 1 + 19 + 15 + 60 * 2 * 13);
     EXPECT_EQ(layout.value(QStringLiteral("scroll")).toArray().at(0).toInt(), 200);
     EXPECT_EQ(name.left(), 0) << "the names column stays at the left edge";
     EXPECT_EQ(week.top(), 0) << "the week headings stay at the top";
@@ -199,6 +203,23 @@ TEST_F(WebPageInBrowser, ScrolledPageKeepsNamesAndDatesInViewAndShowsThePictures
     EXPECT_LT(share(image, pictureBox.translated(-holiday.width(), 0), holidayColour), 0.05) << "the empty day before";
     const QRect bankBox(bank.left() + 1, bank.top() + 1, 18, 10);
     EXPECT_GT(share(image, bankBox, mainColour(Picture{PictureId::BankHoliday})), 0.3);
+    // The empty half-days: the next line's Monday morning in the shaded week
+    // of the holiday, the Friday before it unshaded, with the grid's lines:
+    // light between days and half-days, dark between weeks and lines.
+    const QRgb light = qRgb(0xC0, 0xC0, 0xC0), dark = qRgb(0x80, 0x80, 0x80);
+    const QRect below = holiday.translated(0, 2 * 13);
+    struct Area {
+        const char *what;
+        QRect box;
+        QRgb colour;
+    };
+    for (const Area &area : {Area{"shaded week", QRect(below.left() + 2, below.top() + 2, 16, 8), qRgb(0xC0, 0xFF, 0xFF)},
+                             Area{"unshaded week", QRect(below.left() - 19, below.top() + 2, 16, 8), qRgb(0xFF, 0xFF, 0xFF)},
+                             Area{"line between weeks", QRect(below.left() - 1, below.top() + 1, 1, 10), dark},
+                             Area{"line between days", QRect(below.left() + 20, below.top() + 1, 1, 10), light},
+                             Area{"line between half-days", QRect(below.left() + 2, below.top() + 12, 16, 1), light},
+                             Area{"line between lines", QRect(below.left() + 2, below.top() + 25, 16, 1), dark}})
+        EXPECT_GT(share(image, area.box, area.colour), 0.9) << area.what;
 }
 
 // A link to a week shows that week beside the names column; a link to one of

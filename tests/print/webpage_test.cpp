@@ -28,34 +28,100 @@ protected:
     // The markup of the cell with this title, up to the next cell.
     static QString cellWithTitle(const QString &text, const QString &title)
     {
-        const qsizetype at = text.indexOf(QStringLiteral("<td title=\"") + title + QLatin1Char('"'));
-        if (at < 0)
+        const qsizetype end = text.indexOf(QStringLiteral(" title=\"") + title + QStringLiteral("\"></i>"));
+        if (end < 0)
             return {};
-        const qsizetype next = text.indexOf(QRegularExpression(QStringLiteral("<td|\n")), at + 3);
-        return text.mid(at, next - at);
+        const qsizetype at = text.lastIndexOf(QStringLiteral("<i"), end);
+        return text.mid(at, text.indexOf(QStringLiteral("</i>"), end) + 4 - at);
+    }
+
+    // A cell the page writes: its half-day row in the page's order, the
+    // half-day it stands at (counted from the page's first column), its
+    // picture class and its title.
+    struct PageCell {
+        int row;
+        int column;
+        QString picture;
+        QString title;
+    };
+    // The cells of the chart, placed as a browser places them: after the
+    // empty half-days their gap class moves them past.
+    static QList<PageCell> cells(const QString &text)
+    {
+        static const QRegularExpression rowPattern(QStringLiteral("<p>(.*?)</p>"));
+        static const QRegularExpression cellPattern(
+            QStringLiteral("<i(?: class=(?:\"([^\"]*)\"|(\\S+)))? title=\"([^\"]*)\"></i>"));
+        QList<PageCell> found;
+        int row = 0;
+        for (auto rows = rowPattern.globalMatch(text); rows.hasNext(); ++row) {
+            const QRegularExpressionMatch rowMatch = rows.next();
+            int column = 0;
+            qsizetype parsed = 0;
+            for (auto it = cellPattern.globalMatch(rowMatch.captured(1)); it.hasNext(); ++column) {
+                const QRegularExpressionMatch cell = it.next();
+                EXPECT_EQ(cell.capturedStart(), parsed) << "only cells in a row";
+                parsed = cell.capturedEnd();
+                QString picture;
+                for (const QString &name : (cell.captured(1) + cell.captured(2)).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    if (name.startsWith(QLatin1Char('g')))
+                        column += name.mid(1).toInt();
+                    else
+                        picture = name;
+                }
+                found.append({row, column, picture, cell.captured(3)});
+            }
+            EXPECT_EQ(parsed, rowMatch.captured(1).size()) << "only cells in a row";
+        }
+        return found;
     }
 };
 
-TEST_F(WebPageTest, EveryHalfDayOfEveryShownWeekIsOneCellAndOnlyUsedCellsHaveTitles)
+TEST_F(WebPageTest, EveryHalfDayThatShowsSomethingIsOneCellAtItsPlaceWithItsTitle)
 {
     addLines(3, QStringLiteral("Sales"), '1');
     planner.gridDataRows[0][5] = 'B';       // Person1, Monday am of week 2
+    planner.gridDataRows[0][7] = 'B';       // Person1, Wednesday am of week 2
     planner.gridDataRows[3][6] = '3';       // Person2, Tuesday pm of week 2
+    planner.gridDataRows[5][24] = 'C';      // Person3, Friday pm of week 5: the last shown half-day
     planner.gridDataRows[4][30] = 'C';      // week 7: outside the span
+    planner.notes = {{2, 19, QStringLiteral("Away")}};   // Person2, Friday am of week 4, an empty half-day
     const QString text = page(weeks(1, 4));
 
-    EXPECT_EQ(count(text, QStringLiteral("<td")), 3 * 2 * 4 * 5);
-    EXPECT_EQ(count(text, QStringLiteral("<td title=")), 2);
-    EXPECT_EQ(cellWithTitle(text, QStringLiteral("Person1, Monday am, 8 Jan 2024: Holiday approved")),
-              QStringLiteral("<td title=\"Person1, Monday am, 8 Jan 2024: Holiday approved\" class=p2>"));
-    EXPECT_FALSE(cellWithTitle(text, QStringLiteral("Person2, Tuesday pm, 9 Jan 2024: (Unused)")).isEmpty())
-        << text.toStdString();
-    // Week headings and their anchors, the odd weeks shaded as on screen.
+    // Three lines of two half-day rows; the empty half-days are not written.
+    const QList<PageCell> written = cells(text);
+    struct Expected {
+        int row, column;
+        const char *picture, *title;   // picture "": not checked
+    };
+    const Expected expected[] = {
+        {0, 0, "p2", "Person1, Monday am, 8 Jan 2024: Holiday approved"},
+        {0, 2, "p2", "Person1, Wednesday am, 10 Jan 2024: Holiday approved"},
+        {2, 14, "", "Person2, Friday am, 26 Jan 2024: (Empty cell) (Note : Away)"},
+        {3, 1, "", "Person2, Tuesday pm, 9 Jan 2024: (Unused)"},
+        {5, 19, "", "Person3, Friday pm, 2 Feb 2024: Non-holiday leave"},
+    };
+    ASSERT_EQ(written.size(), std::size(expected)) << text.toStdString();
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(written[i].row, expected[i].row) << i;
+        EXPECT_EQ(written[i].column, expected[i].column) << i;
+        EXPECT_EQ(written[i].title, QLatin1String(expected[i].title)) << i;
+        if (*expected[i].picture) {
+            EXPECT_EQ(written[i].picture, QLatin1String(expected[i].picture)) << i;
+        }
+    }
+    EXPECT_EQ(text.count(QStringLiteral("<p>")), 3 * 2);
+    // A gap class moves a cell one half-day per empty half-day.
+    EXPECT_TRUE(text.contains(QStringLiteral(".g1{margin-left:21px}")));
+    EXPECT_TRUE(text.contains(QStringLiteral(".g14{margin-left:294px}")));
+    // Week headings and their anchors, the odd weeks shaded as on screen:
+    // the first shown week is the planner's second, so the shading starts
+    // with it.
     for (const char *week : {"8 Jan 2024", "15 Jan 2024", "22 Jan 2024", "29 Jan 2024"})
-        EXPECT_TRUE(text.contains(QStringLiteral(">%1</th>").arg(QLatin1String(week)))) << week;
+        EXPECT_TRUE(text.contains(QStringLiteral("></a>%1</b>").arg(QLatin1String(week)))) << week;
     EXPECT_TRUE(text.contains(QStringLiteral("id=\"w2024-01-08\"")));
     EXPECT_FALSE(text.contains(QStringLiteral("5 Feb 2024")));
-    EXPECT_EQ(count(text, QStringLiteral("<col span=\"5\" class=\"s\">")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("#c0ffff 105px) 105px 0/210px 100%}")));
+    EXPECT_TRUE(page(weeks(2, 4)).contains(QStringLiteral("#c0ffff 105px) 0 0/210px 100%}")));
 }
 
 TEST_F(WebPageTest, EveryPlannerTextIsEscapedAndThePageRunsNothing)
@@ -79,7 +145,7 @@ TEST_F(WebPageTest, EveryPlannerTextIsEscapedAndThePageRunsNothing)
     EXPECT_FALSE(text.contains(QStringLiteral("<a>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Sales &amp; &lt;b&gt;Marketing&lt;/b&gt;</title>")));
     EXPECT_TRUE(text.contains(QStringLiteral("&quot;quoted&quot; 'single'")));
-    EXPECT_TRUE(text.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</b>")));
     EXPECT_TRUE(text.contains(QStringLiteral("Board &lt;img src=x onerror=alert(2)&gt;")));
     EXPECT_TRUE(text.contains(QStringLiteral("On site &amp; &quot;away&quot;")));
     // The note on the empty afternoon, on one line, in the cell's title.
@@ -99,23 +165,30 @@ TEST_F(WebPageTest, EachPictureIsDefinedOnceAndReferencedByEveryCell)
     planner.notes = {{0, 0, QStringLiteral("n")}};
     const QString text = page(weeks(0, 8));
 
+    // On screen a bitmap, on paper the drawing.
+    EXPECT_EQ(count(text, QStringLiteral(".p1{background-image:url(\"data:image/png;base64,")), 1);
     EXPECT_EQ(count(text, QStringLiteral(".p1{background-image:url(\"data:image/svg+xml,")), 1);
-    EXPECT_EQ(count(text, QStringLiteral(" class=p1>")), 20 * 2 * 40 - 20 - 1 + 1);   // and the key's
-    EXPECT_EQ(count(text, QStringLiteral(" class=p16>")), 20 + 1);
+    EXPECT_GT(text.indexOf(QStringLiteral(".p1{background-image:url(\"data:image/svg+xml,")),
+              text.indexOf(QStringLiteral("@media print{\n.p")));
+    EXPECT_EQ(count(text, QStringLiteral("<i class=p1 title=")), 20 * 2 * 40 - 20 - 1);
+    EXPECT_EQ(count(text, QStringLiteral("<i class=p16 title=")), 20);
+    EXPECT_EQ(count(text, QStringLiteral("<i class=p1></i>")), 1);    // the key's
+    EXPECT_EQ(count(text, QStringLiteral("<i class=p16></i>")), 1);
     // The note mark over the holiday picture is a picture of its own.
-    EXPECT_EQ(count(text, QStringLiteral(".p1n")), 1);
+    EXPECT_EQ(count(text, QStringLiteral(".p1n")), 2);   // the bitmap and the drawing
     // Every picture used has its definition, and none is defined twice.
-    const QRegularExpression use(QStringLiteral(" class=(p[0-9n]+)>"));
+    const QRegularExpression use(QStringLiteral(" class=\"?(p[0-9n]+)[ \">]"));
     QSet<QString> used;
     for (auto it = use.globalMatch(text); it.hasNext();)
         used.insert(it.next().captured(1));
     EXPECT_FALSE(used.isEmpty());
     for (const QString &id : used)
-        EXPECT_EQ(count(text, QStringLiteral(".%1{background-image:url(\"data:image/svg+xml,").arg(id)), 1)
-            << id.toStdString();
+        for (const char *type : {"png;base64", "svg+xml"})
+            EXPECT_EQ(count(text, QStringLiteral(".%1{background-image:url(\"data:image/%2,").arg(id, QLatin1String(type))), 1)
+                << id.toStdString() << type;
     // The bank holiday column's heading says so.
-    EXPECT_TRUE(text.contains(QStringLiteral("<th class=\"bh\" title=\"Wednesday 3 Jan 2024: Bank Holiday\">W</th>")));
-    // The drawings are SVG, with nothing fetched from anywhere.
+    EXPECT_TRUE(text.contains(QStringLiteral("<b class=\"bh\" title=\"Wednesday 3 Jan 2024: Bank Holiday\">W</b>")));
+    // The pictures are in the page, with nothing fetched from anywhere.
     EXPECT_FALSE(text.contains(QStringLiteral("http://")) && text.contains(QStringLiteral("src=")));
     EXPECT_FALSE(text.contains(QStringLiteral("<link")));
 }
@@ -126,16 +199,16 @@ TEST_F(WebPageTest, NamesColumnFollowsTheInitialsSetting)
     addLines(1, QStringLiteral("Support"), '2', QString());   // a group heading
     planner.showInits = false;
     QString text = page(weeks(0, 1));
-    EXPECT_TRUE(text.contains(QStringLiteral(">Ann1</th>")));
-    EXPECT_TRUE(text.contains(QStringLiteral(">(Support)</th>")));
-    EXPECT_FALSE(text.contains(QStringLiteral("class=\"i\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<b class=\"n\" id=\"n1\" title=\"Ann1\">Ann1</b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">(Support)</b>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("class=\"n i\"")));
 
     planner.showInits = true;
     text = page(weeks(0, 1));
-    EXPECT_TRUE(text.contains(QStringLiteral("class=\"g\" id=\"n1\" title=\"Ann1\">Sales</th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"n g\" id=\"n1\" title=\"Ann1\">Sales</b>")));
     // The second Sales line leaves its group blank, as the names grid does.
-    EXPECT_TRUE(text.contains(QStringLiteral("class=\"g\" id=\"n2\" title=\"Ann2\"></th>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("class=\"i\" title=\"Ann2\">P2</th>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"n g\" id=\"n2\" title=\"Ann2\"></b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("class=\"n i\" title=\"Ann2\">P2</b>")));
 }
 
 struct SpanCase {
@@ -188,7 +261,7 @@ TEST_P(WebPageFilter, ShowsTheChosenTypesAndGroups)
     options.groups = GetParam().groups;
     EXPECT_EQ(WebPageLines(planner, options), GetParam().lines);
     const QString text = page(options);
-    EXPECT_EQ(count(text, QStringLiteral("<tr class=\"am\">")), GetParam().lines.size());
+    EXPECT_EQ(count(text, QStringLiteral("<div class=\"l\">")), GetParam().lines.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +280,8 @@ TEST_F(WebPageTest, SpanIsCutToThePlannerAndTheKeyListsWhatIsDescribed)
     planner.colouredLabels[4] = QStringLiteral("Working from home");
     planner.meetings = {{'c', QStringLiteral("Board")}, {'=', QStringLiteral("Any other")}};
     const QString text = page(weeks(6, 30));
-    EXPECT_EQ(count(text, QStringLiteral("<td")), 2 * 2 * 5);
+    EXPECT_EQ(count(text, QStringLiteral("<a class=\"w\"")), 2);
+    EXPECT_EQ(count(text, QStringLiteral("<b title=\"")), 2 * 5);   // the day headings
     EXPECT_TRUE(text.contains(QStringLiteral("<i class=p22></i>Working from home</li>")));
     EXPECT_EQ(count(text, QStringLiteral("(Unused)")), 0);
     EXPECT_TRUE(text.contains(QStringLiteral("<i class=p31></i>Board</li>")));

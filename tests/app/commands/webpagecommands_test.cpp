@@ -74,7 +74,7 @@ TEST_F(PublishWebPage, OffersTheCurrentWeekToTheEndAndRemembersTheChoicesForNext
     const QString page = QString::fromUtf8(contentOf(out));
     ASSERT_FALSE(page.isEmpty()) << messenger.shown.value(0).text.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"w2024-03-18\"")));
-    EXPECT_EQ(page.count(QStringLiteral("<th colspan=\"5\"")), 4);
+    EXPECT_EQ(page.count(QStringLiteral("<b class=\"wh\">")), 4);
     EXPECT_TRUE(page.contains(QStringLiteral("title=\"Person 1\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("title=\"Person 2\"")));   // Admin
     ASSERT_EQ(messenger.shown.size(), 1);
