@@ -8,6 +8,7 @@
 #include "interaction.h"
 #include "planner.h"
 #include "printtarget.h"
+#include "textfit.h"
 #include "weekcalendar.h"
 
 #include <QDateTime>
@@ -83,6 +84,21 @@ private:
         int left = 100, right = 100, top = 0, bottom = 0;
         int nameWidth = 0, groupWidth = 0, initialsWidth = 0;
         int weekWidth = 0, dayWidth = 0, headingHeight = 0, lineHeight = 0, halfDayHeight = 0, x0 = 0;
+        int gridTop = 0;           // under the headings: the first name line
+    };
+    // One entry of the key: a picture or a filled square, and its text.
+    struct KeyEntry {
+        enum Mark { None, Pict, Square } mark = None;
+        Picture picture;
+        PictureInk ink = PictureInk::Colour;
+        QRgb colour = 0;
+        QString text;
+    };
+    // A run of one note's lines on one page.
+    struct NoteBlock {
+        int note = 0;
+        int firstLine = 0, lineCount = 0;
+        bool continued = false;
     };
 
     bool includesType(const NameLine &line) const;
@@ -90,28 +106,43 @@ private:
     int groupOf(const NameLine &line) const;   // 0-based, -1 when not printed
     void selectLines();
     void setUp(PrintTarget &target, PrintTarget *printer);
+    void boundFontSize(PrintTarget &target);
     void computeLayout(PrintTarget &target);
-    void drawPage(PrintTarget &target, int page, bool printing);
+    PrintFont cellFont(const PrintTarget &target) const;
+    void drawPage(PrintTarget &target, int page);
     void drawHeader(PrintTarget &target, int page, const QString &subtitle);
     QString subtitle(int page) const;
-    void drawCells(PrintTarget &target, int page, bool printing);
+    void drawWeekHeadings(PrintTarget &target);
+    void drawNames(PrintTarget &target, int page);
+    void drawCells(PrintTarget &target, int page);
     void drawCell(PrintTarget &target, char code, const QRectF &cell, QPointF pixel);
     void drawBoxedText(PrintTarget &target, const QRectF &cell, const QString &text);
-    void drawGridLines(PrintTarget &target, bool printing);
+    void drawGridLines(PrintTarget &target);
+    // The key (clsprintkey.cpp).
     void drawKey(PrintTarget &target);
-    // The notes' pieces.
-    qreal noteHeight(const QStringList &lines, qreal lineHeight) const;
+    KeyEntry labelEntry(int index) const;     // 1-based
+    KeyEntry meetingEntry(int index) const;   // 1-based
+    void drawKeyEntry(PrintTarget &target, const KeyEntry &entry, int x, qreal y, int width);
+    // The notes' pieces (clsprintnotes.cpp).
+    void layoutNotes(PrintTarget &printer, qreal usable, qreal lineHeight);
+    void drawNotesPage(PrintTarget &target, int page, qreal top, qreal lineHeight);
     void drawNoteSymbol(PrintTarget &target, char code, qreal y, qreal side);
     QString noteHeading(const Note &note) const;
     Result fail(PrintTarget &printer, Messenger &messenger);
+    Result cancel(PrintTarget &printer);
 
     PrintSource m_source;
     QStringList m_groups;
     QList<int> m_slots;
     int m_totalPages = 0;
     bool m_documentStarted = false;
+    bool m_printing = false;   // the printer's cell font and line widths
     QString m_titleText;
     Layout m_layout;
+    // The notes printout: each note's lines, and the blocks of each page.
+    QList<TextWrapper::Lines> m_noteLines;
+    QList<NoteBlock> m_blocks;
+    QList<int> m_pageFirstBlock;   // one per page, and the end
 };
 
 // The employee type of a line, 0..4 for "1".."5", or -1 when it has none.

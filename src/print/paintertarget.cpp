@@ -1,5 +1,7 @@
 #include "paintertarget.h"
 
+#include "printfonts.h"
+
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -21,19 +23,8 @@ bool PainterTarget::setColorMode(int mode)
 
 void PainterTarget::setFont(const PrintFont &font)
 {
-    // The settings' default "Arial" is printed with its metric twin,
-    // installed with the program.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    Q_UNUSED(substituted)
     m_printFont = font;
-    QFont qfont(font.name);
-    qfont.setPointSize(qMax(1, font.size));
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    m_font = QFont(qfont, device());
+    m_font = QFont(PrintQFont(font), device());
     m_metrics = QFontMetricsF(m_font, device());
     if (m_painter.isActive())
         m_painter.setFont(m_font);

@@ -5,6 +5,11 @@
 // printout ("Pr&int Notes").
 
 #include "clsprint.h"
+#include "systemprinter.h"
+
+#include <optional>
+
+class QWidget;
 
 namespace yw {
 
@@ -18,14 +23,20 @@ public:
     bool QuickPrintOK();
     void FilePrintNotes();
 
+    // What printer setup chose, kept for the rest of the session: the
+    // printer, paper, orientation, copies and printing to a file.
+    const PrinterChoice &printerChoice() const { return m_printer; }
+
 private:
     PrintSource source() const;
     int leftWeek() const;
+    QWidget *modalParent() const;
+    // The PDF file of a print to a file, asked for at each print (empty for
+    // a printer); nothing when the person cancels.
+    std::optional<QString> printFile();
 
     CommandHost &m_host;
-    // A PDF file chosen as the printer in printer setup; empty for the
-    // system's default printer.
-    QString m_pdfFile;
+    PrinterChoice m_printer;
 };
 
 } // namespace yw

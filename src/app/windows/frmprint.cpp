@@ -2,6 +2,7 @@
 
 #include "clsini.h"
 #include "clsprint.h"
+#include "printfonts.h"
 #include "printsetup.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ frmPrint::frmPrint(Context &context, int leftWeek, const QString &caption, Servi
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Yearwall (Print)"));
+    if (m_services.printerChoice)
+        m_choice = m_services.printerChoice();
     // Drawn three times finer and shown reduced, so the dense grid reads as grey.
     choosePrinter();
     m_preview = std::make_unique<ImageTarget>(QSizeF(1800, 1800), ImageTarget::ScreenTwipsPerPixel / PreviewFineness);
@@ -62,7 +65,8 @@ frmPrint::~frmPrint() = default;
 
 void frmPrint::choosePrinter()
 {
-    m_printer = std::make_unique<SystemPrinter>(m_services.pdfFile ? m_services.pdfFile() : QString());
+    // A file printer lends only its paper here: the file is named at print time.
+    m_printer = std::make_unique<SystemPrinter>(m_choice);
 }
 
 void frmPrint::buildControls()
@@ -270,11 +274,7 @@ void frmPrint::load()
     chkPrintGraphics->setChecked(ini.IniPrintGraphics());
     chkQuickPrint->setChecked(ini.IniQuickPrintOn());
     optPrintOrientation[ini.IniPrintOrientation() == 1 ? 1 : 0]->setChecked(true);
-    QFont font(ini.IniPrintFontName());
-    font.setPointSize(qMax(1, ini.IniPrintFontSize()));
-    font.setBold(ini.IniPrintFontBold());
-    font.setItalic(ini.IniPrintFontItalic());
-    showFont(font);
+    showFont({ini.IniPrintFontName(), ini.IniPrintFontSize(), ini.IniPrintFontBold(), ini.IniPrintFontItalic()});
 
     // Departments: every group of a named line, each once.
     lstGroups->clear();
@@ -379,11 +379,10 @@ void frmPrint::FillPrint(clsPrint &print) const
     print.PrintGroupInit(int(groups.size()));
     for (int i = 0; i < groups.size(); ++i)
         print.setPrintGroup(i + 1, groups.at(i));
-    const QFont font = lblFontTest->font();
-    print.PrintFontName = font.family();
-    print.PrintFontSize = qRound(font.pointSizeF());
-    print.PrintFontBold = font.bold();
-    print.PrintFontItalic = font.italic();
+    print.PrintFontName = m_font.name;
+    print.PrintFontSize = m_font.size;
+    print.PrintFontBold = m_font.bold;
+    print.PrintFontItalic = m_font.italic;
     print.PrintOrientation = optPrintOrientation[0]->isChecked() ? 2 : 1;
     print.PrintInColour = chkPrintColour->isChecked();
     print.PrintGraphics = chkPrintGraphics->isChecked();
@@ -497,17 +496,16 @@ void frmPrint::updateGroupsLabel()
         lblGroups->setText(ticked ? departments(ticked) : QStringLiteral("(No departments)"));
 }
 
-void frmPrint::showFont(const QFont &font)
+void frmPrint::showFont(const PrintFont &font)
 {
-    QFont shown = font;
-    shown.setPointSize(qMax(1, qRound(font.pointSizeF())));
-    lblFontTest->setFont(shown);
+    // The sample shows the font that prints: "Arial" in its installed twin.
+    m_font = font;
+    lblFontTest->setFont(PrintQFont(font));
 }
 
 void frmPrint::chooseFont()
 {
-    const QFont given = lblFontTest->font();
-    showFont(m_services.chooseFont ? m_services.chooseFont(given) : given);
+    showFont(m_services.chooseFont ? m_services.chooseFont(m_font) : m_font);
     cmdSave->setEnabled(true);
     DrawPreview(m_previewPage);
 }
@@ -515,16 +513,24 @@ void frmPrint::chooseFont()
 void frmPrint::printerSetup()
 {
     const int shown = lblCopies->text().toInt();
-    const std::optional<int> copies = m_services.printerSetup ? m_services.printerSetup(shown) : std::nullopt;
-    if (!copies)
+    PrinterChoice given = m_choice;
+    given.copies = shown;
+    given.orientation = optPrintOrientation[0]->isChecked() ? PrintTarget::Landscape : PrintTarget::Portrait;
+    const std::optional<PrinterChoice> chosen = m_services.printerSetup ? m_services.printerSetup(given) : std::nullopt;
+    if (!chosen)
         return;
+    m_choice = *chosen;
     choosePrinter();
-    if (*copies < 2)
-        return;
-    if (*copies != shown) {
-        lblCopies->setText(QString::number(qMin(*copies, 99)));
+    // The setup's orientation is the printout's.
+    if (chosen->orientation != given.orientation) {
+        optPrintOrientation[chosen->orientation == PrintTarget::Landscape ? 0 : 1]->setChecked(true);
         cmdSave->setEnabled(true);
     }
+    if (chosen->copies >= 2 && chosen->copies != shown) {
+        lblCopies->setText(QString::number(qMin(chosen->copies, 99)));
+        cmdSave->setEnabled(true);
+    }
+    DrawPreview(m_previewPage);
 }
 
 void frmPrint::Apply()
@@ -536,11 +542,10 @@ void frmPrint::Apply()
     ini.setIniPrintLines(lblLines->text().toInt());
     ini.setIniPrintWeeks(lblWeeks->text().toInt());
     ini.setIniPrintStyle((chkPrintCompact->isChecked() ? 1 : 0) + (chkPrintGroups->isChecked() ? 2 : 0));
-    const QFont font = lblFontTest->font();
-    ini.setIniPrintFontName(font.family());
-    ini.setIniPrintFontSize(qRound(font.pointSizeF()));
-    ini.setIniPrintFontBold(font.bold());
-    ini.setIniPrintFontItalic(font.italic());
+    ini.setIniPrintFontName(m_font.name);
+    ini.setIniPrintFontSize(m_font.size);
+    ini.setIniPrintFontBold(m_font.bold);
+    ini.setIniPrintFontItalic(m_font.italic);
     ini.setIniPrintOrientation(optPrintOrientation[0]->isChecked() ? 2 : 1);
     ini.setIniPrintInColour(chkPrintColour->isChecked());
     ini.setIniPrintGraphics(chkPrintGraphics->isChecked());

@@ -10,7 +10,6 @@
 #include "updown.h"
 
 #include <QDialog>
-#include <QFont>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,12 +38,13 @@ public:
     struct Services {
         std::function<void()> saveAfterChange;
         std::function<void(int)> showHelp;
-        // The font dialog: the chosen font, or the given one when cancelled.
-        std::function<QFont(const QFont &)> chooseFont;
-        // The printer setup dialog: its copies after OK, nothing when cancelled.
-        std::function<std::optional<int>(int)> printerSetup;
-        // The PDF file chosen as the printer, empty for the system's printer.
-        std::function<QString()> pdfFile;
+        // The font window: the chosen font, or the given one when cancelled.
+        std::function<PrintFont(const PrintFont &)> chooseFont;
+        // Printer setup, opened on the given choice: what was chosen after
+        // OK (kept for the session), nothing when cancelled.
+        std::function<std::optional<PrinterChoice>(const PrinterChoice &)> printerSetup;
+        // The printer setup kept so far in this session.
+        std::function<PrinterChoice()> printerChoice;
     };
 
     frmPrint(Context &context, int leftWeek, const QString &caption, Services services,
@@ -73,6 +73,12 @@ public:
     QLabel *lblFontTest;
     QPushButton *cmdFonts, *cmdSetup, *cmdOK, *cmdCancel, *cmdSave, *cmdHelp;
 
+    // The print font as the settings will hold it ("Arial", printed with
+    // its installed twin).
+    const PrintFont &printFont() const { return m_font; }
+    // The printer the preview measures with: the setup's printer and paper.
+    SystemPrinter &printer() { return *m_printer; }
+
     void Apply();
     // After a failed or cancelled print: Print and Cancel work again.
     void PrintAgain();
@@ -90,7 +96,7 @@ private:
     void focusPrint();
     void groupTicked(QListWidgetItem *item);
     void updateGroupsLabel();
-    void showFont(const QFont &font);
+    void showFont(const PrintFont &font);
     void chooseFont();
     void printerSetup();
     void print();
@@ -100,7 +106,9 @@ private:
     int m_leftWeek;
     QString m_caption;
     Services m_services;
+    PrinterChoice m_choice;
     std::unique_ptr<SystemPrinter> m_printer;
+    PrintFont m_font;
     std::unique_ptr<ImageTarget> m_preview;
     int m_previewPage = 1;
     int m_previewPageCount = 0;

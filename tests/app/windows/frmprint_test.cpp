@@ -1,6 +1,16 @@
 #include "calendar.h"
+#include "clsprint.h"
 #include "frmprint.h"
+#include "frmprintersetup.h"
+#include "frmprintfont.h"
+#include "printfonts.h"
+#include "scriptedmessenger.h"
 #include "windowfixture.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,6 +31,8 @@ protected:
     RunState state;
     int saves = 0;
     std::optional<int> setupCopies;
+    std::optional<PrinterChoice> setupChoice;
+    std::optional<QString> pickFamily;
 
     void SetUp() override
     {
@@ -49,7 +61,23 @@ protected:
         context = std::make_unique<Context>(Context{planner, state, messenger, clock, chooser, paths});
         frmPrint::Services services;
         services.saveAfterChange = [this] { ++saves; };
-        services.printerSetup = [this](int) { return setupCopies; };
+        services.printerSetup = [this](const PrinterChoice &given) -> std::optional<PrinterChoice> {
+            if (setupChoice)
+                return setupChoice;
+            if (!setupCopies)
+                return std::nullopt;
+            PrinterChoice chosen = given;
+            chosen.copies = *setupCopies;
+            return chosen;
+        };
+        services.chooseFont = [this](const PrintFont &given) {
+            // The font window, closed with OK as it opened, or as a test chose.
+            frmPrintFont fonts(given);
+            if (pickFamily)
+                fonts.lstFamilies->setCurrentItem(fonts.lstFamilies->findItems(*pickFamily, Qt::MatchExactly).value(0));
+            fonts.accept();
+            return fonts.font();
+        };
         auto window = std::make_unique<frmPrint>(*context, leftWeek, QStringLiteral("Yearwall - 1 Jan 2024"), services);
         window->show();
         return window;
@@ -171,6 +199,115 @@ TEST_F(PrintWindow, WeeksStopAtThePlannerEndAndSetupCopiesBelowTwoAreIgnored)
     // Portrait now: the preview box is taller than wide.
     const QImage page = window->previewImage();
     EXPECT_GT(page.height(), page.width());
+}
+
+// ---- Font window -----------------------------------------------------------------
+
+TEST_F(PrintWindow, TheFontWindowOpensOnTheFontThatPrintsAndKeepsArial)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    const PrintFont arial{QStringLiteral("Arial"), 10, false, false};
+    frmPrintFont window(arial);
+    ASSERT_TRUE(window.lstFamilies->currentItem());
+    EXPECT_EQ(window.lstFamilies->currentItem()->text(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(window.lstSizes->currentItem()->text(), QStringLiteral("10"));
+    EXPECT_EQ(window.lstStyles->currentItem()->text(), QStringLiteral("Regular"));
+    // Scalable Western fonts only, and sizes a page carries.
+    for (int i = 0; i < window.lstFamilies->count(); ++i)
+        EXPECT_TRUE(QFontDatabase::isScalable(window.lstFamilies->item(i)->text())) << i;
+    EXPECT_EQ(frmPrintFont::sizes().first(), MinPrintFontSize);
+    EXPECT_EQ(frmPrintFont::sizes().last(), MaxPrintFontSize);
+    window.lstStyles->setCurrentRow(1);
+    window.accept();
+    EXPECT_EQ(window.font(), (PrintFont{QStringLiteral("Arial"), 10, true, false}));
+
+    frmPrintFont cancelled(PrintFont{QStringLiteral("Arial"), 200, false, true});
+    EXPECT_EQ(cancelled.lstSizes->currentItem()->text(), QString::number(MaxPrintFontSize));
+    cancelled.reject();
+    EXPECT_EQ(cancelled.font().size, 200);   // the given font, untouched
+}
+
+TEST_F(PrintWindow, FontRoundTripKeepsArialInTheSettingsAndShowsItsTwin)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    addLines(3, QStringLiteral("Sales"), '1');
+    auto window = open();
+    EXPECT_EQ(QFontInfo(window->lblFontTest->font()).family(), QStringLiteral("Liberation Sans"));
+    window->cmdFonts->click();
+    window->cmdSave->click();
+    EXPECT_EQ(clsINI(paths).IniPrintFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(clsINI(paths).IniPrintFontSize(), 10);
+
+    pickFamily = QStringLiteral("DejaVu Sans");
+    window->cmdFonts->click();
+    window->cmdSave->click();
+    EXPECT_EQ(clsINI(paths).IniPrintFontName(), QStringLiteral("DejaVu Sans"));
+}
+
+// ---- Printer setup ---------------------------------------------------------------
+
+TEST_F(PrintWindow, PrinterSetupOffersAFileWithoutPrintersAndItsButtonReadsOK)
+{
+    frmPrinterSetup window(PrinterChoice{}, {});
+    EXPECT_EQ(window.cmdOK->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(window.chkToFile->isChecked());
+    EXPECT_FALSE(window.chkToFile->isEnabled());
+    window.cmbPaper->setCurrentText(QStringLiteral("A3"));
+    window.optPortrait->setChecked(true);
+    window.spnCopies->setValue(4);
+    const PrinterChoice choice = window.choice();
+    EXPECT_TRUE(choice.toFile);
+    EXPECT_EQ(choice.paper, QPageSize::A3);
+    EXPECT_TRUE(choice.paperChosen);
+    EXPECT_EQ(choice.orientation, PrintTarget::Portrait);
+    EXPECT_EQ(choice.copies, 4);
+
+    frmPrinterSetup printers(choice, {QStringLiteral("Office"), QStringLiteral("Hall")});
+    EXPECT_TRUE(printers.chkToFile->isEnabled());
+    EXPECT_EQ(printers.cmbPaper->currentText(), QStringLiteral("A3"));
+    printers.chkToFile->setChecked(false);
+    printers.cmbPrinter->setCurrentIndex(1);
+    EXPECT_EQ(printers.choice().printerName, QStringLiteral("Hall"));
+    EXPECT_FALSE(printers.choice().toFile);
+}
+
+TEST_F(PrintWindow, APrinterSetupOfA3LandscapeReachesThePrinter)
+{
+    addLines(3, QStringLiteral("Sales"), '1');
+    clsINI(paths).setIniPrintOrientation(1);
+    PrinterChoice a3;
+    a3.paper = QPageSize::A3;
+    a3.paperChosen = true;
+    a3.orientation = PrintTarget::Landscape;
+    a3.toFile = true;
+    setupChoice = a3;
+    auto window = open();
+    EXPECT_TRUE(window->optPrintOrientation[1]->isChecked());
+    window->cmdSetup->click();
+    // The setup's orientation is the printout's; the printer has its paper.
+    EXPECT_TRUE(window->optPrintOrientation[0]->isChecked());
+    EXPECT_TRUE(window->cmdSave->isEnabled());
+    EXPECT_EQ(window->printer().target().size(), QSizeF(QPageSize(QPageSize::A3).sizePoints()).transposed() * 20);
+    const QImage preview = window->previewImage();
+    EXPECT_NEAR(double(preview.width()) / preview.height(), 1190.55 / 841.89, 0.02);
+
+    // Printed as the print commands print it: the PDF file has A3 landscape pages.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("a3.pdf"));
+    SystemPrinter printer(a3, pdf);
+    clsPrint print({planner, state.calendar, 0, QStringLiteral("Team"), QDateTime(QDate(2024, 1, 3), QTime(9, 0))});
+    window->FillPrint(print);
+    ScriptedMessenger quiet;
+    struct : PrintProgress {
+        void showProgress(int) override {}
+        bool cancelRequested() override { return false; }
+    } progress;
+    ASSERT_EQ(print.PrintPlanner(printer.target(), quiet, progress), clsPrint::Result::Printed);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/MediaBox [0 0 1191.000000 842.000000]"));
 }
 
 } // namespace
