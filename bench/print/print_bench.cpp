@@ -20,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <algorithm>
+#include <sys/resource.h>
 #include <benchmark/benchmark.h>
+#include <tuple>
 
 using namespace yw;
 
@@ -117,6 +120,65 @@ void BM_PreviewPage(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// 5 000 notes of about 1 000 characters on the big planner: words of 2 to 9
+// letters, a typed line break now and then.
+struct NotesPlanner : BigPlanner {
+    NotesPlanner() : BigPlanner(33)
+    {
+        QRandomGenerator random(7);
+        for (int i = 0; i < 5000; ++i) {
+            QString text;
+            while (text.size() < 1000) {
+                const int length = 2 + int(random.bounded(8));
+                for (int k = 0; k < length; ++k)
+                    text += QChar('a' + int(random.bounded(26)));
+                text += random.bounded(40) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+            }
+            planner.notes.append({(i % 1000), i / 1000 * 5 + i % 5, text});
+        }
+        std::sort(planner.notes.begin(), planner.notes.end(), [](const Note &a, const Note &b) {
+            return std::tie(a.column, a.row) < std::tie(b.column, b.row);
+        });
+    }
+};
+
+// The whole notes printout; and the time to the first page, from a run
+// cancelled once its first page is done.
+struct CancelAfterFirstPage final : PrintProgress {
+    bool cancel;
+    explicit CancelAfterFirstPage(bool cancelFirst) : cancel(cancelFirst) {}
+    void showProgress(int) override {}
+    bool cancelRequested() override { return cancel; }
+};
+
+void BM_NotesToPdf(benchmark::State &state)
+{
+    EnsureBenchApp();
+    NotesPlanner big;
+    const bool firstPageOnly = state.range(0) == 1;
+    int pages = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        PagedTarget target(writer);
+        clsPrint print = big.job();
+        ScriptedMessenger messenger;
+        CancelAfterFirstPage progress(firstPageOnly);
+        const clsPrint::Result result = print.PrintAllNotes(target, messenger, progress);
+        if (result != (firstPageOnly ? clsPrint::Result::Cancelled : clsPrint::Result::Printed))
+            state.SkipWithError("notes printout failed");
+        pages = print.PrintTotalPages();
+        bytes = buffer.size();
+    }
+    state.counters["pages"] = pages;
+    state.counters["pdf_bytes"] = double(bytes);
+}
+// Arg 0: every page; Arg 1: the first page only.
+BENCHMARK(BM_NotesToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // The whole headless command on the same planner, as a script runs it
 // (the program beside this benchmark, a private empty settings folder).
 void BM_ExportPdfProcess(benchmark::State &state)
@@ -150,6 +212,8 @@ void BM_ExportPdfProcess(benchmark::State &state)
     const QStringList args = {QStringLiteral("--export-pdf"), planner, dir.filePath(QStringLiteral("big.pdf")),
                               QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--weeks"),
                               QStringLiteral("4"), QStringLiteral("--lines"), QStringLiteral("25")};
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(env);
@@ -157,6 +221,14 @@ void BM_ExportPdfProcess(benchmark::State &state)
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             state.SkipWithError("export failed");
     }
+    // The commands' own processor time (the machine may be shared), and the
+    // largest resident size any of them reached.
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const double cpu = ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
+    state.counters["command_cpu_ms"] = cpu / double(qMax<int64_t>(1, state.iterations()));
+    state.counters["max_rss_MB"] = double(after.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_ExportPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
