@@ -1,5 +1,6 @@
 #include "clsprint.h"
 
+#include "bankholidays.h"
 #include "calendar.h"
 #include "messages.h"
 #include "printfonts.h"
@@ -69,10 +70,11 @@ int clsPrint::groupOf(const NameLine &line) const
     return int(m_groups.indexOf(line.group.trimmed()));
 }
 
-// ---- Pages and lines ------------------------------------------------------------
+// ---- Pages: lines, strips and the week range ------------------------------------
 
 void clsPrint::CalculateTotalPages()
 {
+    m_linePages = 0;
     m_totalPages = 0;
     if (m_groups.isEmpty() || PrintAction.isEmpty())
         return;
@@ -97,24 +99,46 @@ void clsPrint::CalculateTotalPages()
     switch (PrintStyle) {
     case 1:
         for (int count : types)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
     case 2:
         for (int count : groups)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
     case 3:
         for (int count : pairs)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
-    default: m_totalPages = ceilDiv(counted, per); break;
+    default: m_linePages = ceilDiv(counted, per); break;
     }
+    m_totalPages = m_linePages * PrintStrips();
+}
+
+int clsPrint::rangeFirstWeek() const
+{
+    return PrintFromWeek >= 0 ? PrintFromWeek : m_source.leftWeek;
+}
+
+int clsPrint::PrintStrips() const
+{
+    if (PrintToWeek < 0)
+        return 1;
+    const int weeks = PrintToWeek - rangeFirstWeek() + 1;
+    return weeks > 0 ? ceilDiv(weeks, qMax(1, PrintWeeks)) : 0;
+}
+
+int clsPrint::stripWeeks(int strip) const
+{
+    if (PrintToWeek < 0)
+        return PrintWeeks;
+    // The last strip holds what is left of the range.
+    return qBound(0, PrintToWeek - (rangeFirstWeek() + strip * PrintWeeks) + 1, PrintWeeks);
 }
 
 void clsPrint::selectLines()
 {
     const int per = qMax(1, PrintLines);
-    m_slots = QList<int>(m_totalPages * per, -1);
+    m_slots = QList<int>(m_linePages * per, -1);
     int slot = 0;
     // The next block starts on a new page.
     const auto closePage = [&] { slot = ceilDiv(slot, per) * per; };
@@ -163,8 +187,12 @@ void clsPrint::selectLines()
 
 int clsPrint::lineAt(int page, int row) const
 {
-    const int slot = (page - 1) * PrintLines + row - 1;
-    return page >= 1 && row >= 1 && row <= PrintLines && slot < m_slots.size() ? m_slots.at(slot) : -1;
+    if (page < 1 || row < 1 || row > PrintLines)
+        return -1;
+    // Every strip has the same pages of lines.
+    const int linePage = m_linePages > 0 ? (page - 1) % m_linePages + 1 : page;
+    const int slot = (linePage - 1) * PrintLines + row - 1;
+    return slot < m_slots.size() ? m_slots.at(slot) : -1;
 }
 
 // ---- Set-up and layout -------------------------------------------------------
@@ -188,7 +216,7 @@ void clsPrint::setUp(PrintTarget &target, PrintTarget *printer)
         PrintFontSize = size;
     }
     target.setFont({PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic});
-    computeLayout(target);
+    m_layout.strip = -1;
 }
 
 void clsPrint::boundFontSize(PrintTarget &target)
@@ -200,11 +228,12 @@ void clsPrint::boundFontSize(PrintTarget &target)
         target.setFont({PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic});
         if (PrintFontSize <= MinPrintFontSize)
             break;
-        computeLayout(target);
+        computeLayout(target, 0);
         if (m_layout.lineHeight >= target.textHeight(QStringLiteral("X")))
             break;
         --PrintFontSize;
     }
+    m_layout.strip = -1;
 }
 
 PrintFont clsPrint::cellFont(const PrintTarget &target) const
@@ -216,9 +245,12 @@ PrintFont clsPrint::cellFont(const PrintTarget &target) const
     return font;
 }
 
-void clsPrint::computeLayout(PrintTarget &target)
+void clsPrint::computeLayout(PrintTarget &target, int strip)
 {
     Layout &l = m_layout;
+    l.strip = strip;
+    l.firstWeek = rangeFirstWeek() + strip * PrintWeeks;
+    l.weeks = stripWeeks(strip);
     l.symbolSize = target.textHeight(QStringLiteral("X"));
     qreal name = 0, group = 0, initials = 0;
     for (const NameLine &line : m_source.planner.nameLines) {
@@ -232,15 +264,28 @@ void clsPrint::computeLayout(PrintTarget &target)
     l.titleHeight = d;
     l.left = l.right = 100;
     l.top = 2 * d + 300;
-    l.bottom = 5 * d + 200;
+    const int keyLeft = l.left + qRound(target.textWidth(QStringLiteral("Key : ")));
+    m_keyEntries.clear();
+    l.keyColumns = 4;
+    l.keyRows = 5;
+    if (PrintKeyOfSymbols)
+        layoutSymbolKey(target, keyLeft);
+    l.bottom = qMax(5, l.keyRows) * d + 200;
     l.nameWidth = qRound(name) + 200;
     l.groupWidth = qRound(group) + 200;
     l.initialsWidth = qRound(initials) + 200;
     const int w = m_source.planner.showInits ? l.groupWidth + l.initialsWidth : l.nameWidth;
-    l.weekWidth = qMax(0, (Scale - l.left - l.right - w) / qMax(1, PrintWeeks));
+    l.weekWidth = qMax(0, (Scale - l.left - l.right - w) / qMax(1, l.weeks));
     l.dayWidth = l.weekWidth / 5;
     l.headingHeight = d + 200;
-    l.gridTop = l.top + l.headingHeight;
+    l.dayRowsHeight = 0;
+    if (PrintDayLetters) {
+        const PrintFont font = target.font();
+        target.setFont(cellFont(target));
+        l.dayRowsHeight = 2 * qRound(target.textHeight(QStringLiteral("X"))) + 100;
+        target.setFont(font);
+    }
+    l.gridTop = l.top + l.headingHeight + l.dayRowsHeight;
     l.lineHeight = qMax(0, (Scale - l.gridTop - l.bottom) / qMax(1, PrintLines));
     l.halfDayHeight = l.lineHeight / 2;
     l.x0 = l.left + w;
@@ -290,10 +335,16 @@ void clsPrint::drawHeader(PrintTarget &target, int page, const QString &subtitle
 
 void clsPrint::drawPage(PrintTarget &target, int page)
 {
-    drawHeader(target, page, subtitle(page));
+    const int strip = m_linePages > 0 ? (page - 1) / m_linePages : 0;
+    const int linePage = page - strip * m_linePages;
+    if (m_layout.strip != strip)
+        computeLayout(target, strip);
+    drawHeader(target, page, subtitle(linePage));
     drawWeekHeadings(target);
-    drawNames(target, page);
-    drawCells(target, page);
+    if (PrintDayLetters)
+        drawDayLetters(target);
+    drawNames(target, linePage);
+    drawCells(target, linePage);
     drawGridLines(target);
     drawKey(target);
 }
@@ -301,12 +352,38 @@ void clsPrint::drawPage(PrintTarget &target, int page)
 void clsPrint::drawWeekHeadings(PrintTarget &target)
 {
     const Layout &l = m_layout;
-    for (int i = 0; i < PrintWeeks; ++i) {
-        const FittedText heading(target, m_source.calendar.weekDates.value(m_source.leftWeek + i), l.weekWidth - 100);
+    for (int i = 0; i < l.weeks; ++i) {
+        const FittedText heading(target, m_source.calendar.weekDates.value(l.firstWeek + i), l.weekWidth - 100);
         const int x = l.x0 + i * l.weekWidth + (l.weekWidth - qRound(target.textWidth(heading.text()))) / 2;
         const int y = l.top + (l.headingHeight - qRound(target.textHeight(heading.text()))) / 2;
         target.drawText(QPointF(x, y), heading.text());
     }
+}
+
+void clsPrint::drawDayLetters(PrintTarget &target)
+{
+    const Layout &l = m_layout;
+    const PrintFont font = target.font();
+    target.setFont(cellFont(target));
+    const int y0 = l.top + l.headingHeight;
+    const int rowHeight = (l.dayRowsHeight - 100) / 2;
+    static const char letters[] = "MTWTF";
+    for (int c = 0; c < 5 * l.weeks; ++c) {
+        const int column = 5 * l.firstWeek + c;
+        const QRectF day(l.x0 + c * l.dayWidth, y0, l.dayWidth, l.dayRowsHeight);
+        // A bank holiday is a "*" in every row of its day: the first row tells.
+        if (IsBankHolidayColumn(m_source.planner, column, 0))
+            target.fillBox(day, LightGrey);
+        const QString texts[2] = {QString(QLatin1Char(letters[c % 5])),
+                                  QString::number(m_source.calendar.dateOfColumn(column).day())};
+        for (int row = 0; row < 2; ++row) {
+            const FittedText text(target, texts[row], l.dayWidth - 40, rowHeight);
+            target.drawText(QPointF(day.x() + int(l.dayWidth - qRound(target.textWidth(text.text()))) / 2,
+                                    y0 + 50 + row * rowHeight),
+                            text.text());
+        }
+    }
+    target.setFont(font);
 }
 
 void clsPrint::drawNames(PrintTarget &target, int page)
@@ -346,14 +423,14 @@ void clsPrint::drawCells(PrintTarget &target, int page)
         target.setFont(cellFont(target));
     const QPointF twips = target.twipsPerPixel();
     const QPointF pixel(qRound(twips.x()), qRound(twips.y()));
-    const int firstColumn = 5 * m_source.leftWeek;
+    const int firstColumn = 5 * l.firstWeek;
     for (int r = 1; r <= PrintLines; ++r) {
         const int n = lineAt(page, r);
         if (n < 0)
             continue;
         for (int h = 0; h < 2; ++h) {
             const QByteArray row = m_source.planner.gridDataRows.value(2 * n + h);
-            for (int c = 0; c < 5 * PrintWeeks; ++c) {
+            for (int c = 0; c < 5 * l.weeks; ++c) {
                 const int column = firstColumn + c;
                 if (column < 0 || column >= row.size())
                     continue;
@@ -429,6 +506,8 @@ void clsPrint::drawGridLines(PrintTarget &target)
     const int xR = Scale - l.right;
     const int yB = Scale - l.bottom;
     const int yH = l.gridTop;
+    // With day letters the day lines run up to the week headings.
+    const int yDays = l.top + l.headingHeight;
     const int xI = l.left + l.groupWidth;
     const auto line = [&](int width, qreal x1, qreal y1, qreal x2, qreal y2) {
         target.setDrawWidth(width);
@@ -442,6 +521,8 @@ void clsPrint::drawGridLines(PrintTarget &target)
     if (m_source.planner.showInits)
         line(thick, xI, yH, xI, yB);
     line(thick, l.x0, l.top, l.x0, yB);
+    if (PrintDayLetters)
+        line(1, l.x0, yDays, xR, yDays);
     for (int i = 1; i <= 2 * PrintLines - 1; ++i) {
         const int y = yH + i * l.halfDayHeight;
         if (i % 2)
@@ -449,10 +530,10 @@ void clsPrint::drawGridLines(PrintTarget &target)
         else
             line(thick, l.left, y, xR, y);
     }
-    for (int i = 1; i <= 5 * PrintWeeks - 1; ++i) {
+    for (int i = 1; i <= 5 * l.weeks - 1; ++i) {
         const int x = l.x0 + i * l.dayWidth;
         if (i % 5)
-            line(1, x, yH, x, yB);
+            line(1, x, PrintDayLetters ? yDays : yH, x, yB);
         else
             line(thick, x, l.top, x, yB);
     }
@@ -526,6 +607,29 @@ void clsPrint::PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageN
         return;
     drawPage(preview, qBound(1, pageNumber, m_totalPages));
     preview.endDoc();
+}
+
+QSizeF clsPrint::PaperInOrientation(const PrintTarget &printer, int orientation)
+{
+    QSizeF paper = printer.size();
+    if (printer.orientation() != orientation)
+        paper.transpose();
+    return paper;
+}
+
+void clsPrint::DrawPage(PrintTarget &target, int pageNumber)
+{
+    m_printing = true;
+    target.setColorMode(PrintInColour ? PrintTarget::Colour : PrintTarget::Monochrome);
+    setUp(target, nullptr);
+    target.clear();
+    if (PrintAction.isEmpty())
+        return;
+    selectLines();
+    if (m_totalPages == 0)
+        return;
+    drawPage(target, qBound(1, pageNumber, m_totalPages));
+    target.endDoc();
 }
 
 } // namespace yw

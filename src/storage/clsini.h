@@ -80,6 +80,12 @@ public:
     QString IniWebPageTypes() const;      // employee type digits, empty for every line
     void setIniWebPageTypes(const QString &digits);
 
+    // [Print Options]: additions to the planner printout, off until chosen.
+    bool IniPrintKeyOfSymbols() const;    // the key lists the standard symbols
+    void setIniPrintKeyOfSymbols(bool on);
+    bool IniPrintDayLetters() const;      // day letters and numbers under the weeks
+    void setIniPrintDayLetters(bool on);
+
     // Creates or replaces the file with the default content.
     void CreateINIFile();
     static QByteArray DefaultContent();

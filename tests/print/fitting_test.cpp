@@ -20,6 +20,8 @@ struct FitCase {
     bool graphics;
     bool colour;
     bool longTexts;   // long groups, label and meeting descriptions
+    bool keyOfSymbols;
+    bool dayLetters;
 };
 
 class Fitting : public PrintFixture, public ::testing::WithParamInterface<FitCase> {
@@ -59,6 +61,8 @@ TEST_P(Fitting, EveryTextStaysOnThePageAndClearOfTheOthers)
     print.PrintLines = c.lines;
     print.PrintGraphics = c.graphics;
     print.PrintInColour = c.colour;
+    print.PrintKeyOfSymbols = c.keyOfSymbols;
+    print.PrintDayLetters = c.dayLetters;
     print.CalculateTotalPages();
     ASSERT_EQ(print.PrintPlanner(target, messenger, progress), clsPrint::Result::Printed);
     EXPECT_LE(print.PrintFontSize, MaxPrintFontSize);
@@ -79,12 +83,14 @@ TEST_P(Fitting, EveryTextStaysOnThePageAndClearOfTheOthers)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, Fitting,
-    ::testing::Values(FitCase{"TenPointFourWeeks", 10, false, 4, 20, false, true, true, false},
-                      FitCase{"SixteenPointBoldEightWeeksWithInitials", 16, true, 8, 20, true, true, true, true},
-                      FitCase{"ShortTextsInEightNarrowWeeks", 10, false, 8, 30, true, false, false, true},
-                      FitCase{"LongKeyDescriptionsMonochrome", 10, false, 4, 20, false, true, false, true},
-                      FitCase{"ThirtySixPointsIsBounded", 36, false, 6, 30, false, false, true, false},
-                      FitCase{"TwoHundredPointsIsBounded", 200, true, 8, 30, true, false, false, true}),
+    ::testing::Values(FitCase{"TenPointFourWeeks", 10, false, 4, 20, false, true, true, false, false, false},
+                      FitCase{"SixteenPointBoldEightWeeksWithInitials", 16, true, 8, 20, true, true, true, true, false, false},
+                      FitCase{"ShortTextsInEightNarrowWeeks", 10, false, 8, 30, true, false, false, true, false, false},
+                      FitCase{"LongKeyDescriptionsMonochrome", 10, false, 4, 20, false, true, false, true, false, false},
+                      FitCase{"ThirtySixPointsIsBounded", 36, false, 6, 30, false, false, true, false, false, false},
+                      FitCase{"TwoHundredPointsIsBounded", 200, true, 8, 30, true, false, false, true, false, false},
+                      FitCase{"KeyOfSymbolsAndDayLetters", 10, false, 8, 30, false, true, false, true, true, true},
+                      FitCase{"KeyOfSymbolsAndDayLettersAtTwentyPoints", 20, true, 6, 20, true, false, true, false, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrintFixture, ALongKeyDescriptionShrinksToItsFloorThenEndsInAnEllipsis)

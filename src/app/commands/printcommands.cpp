@@ -119,13 +119,24 @@ std::optional<QString> PrintCommands::printFile()
 
 bool PrintCommands::QuickPrintOK()
 {
+    return printPlanner(-1, -1);
+}
+
+bool PrintCommands::printPlanner(int from, int to)
+{
     Context &context = m_host.session().context;
     const std::optional<QString> file = printFile();
     if (!file)
         return false;
     clsPrint print(source());
     BusyPointer busy;
-    SetUpPrintParameters(print, clsINI(context.paths), context.planner, leftWeek());
+    const int first = from >= 0 ? from : leftWeek();
+    SetUpPrintParameters(print, clsINI(context.paths), context.planner, first);
+    if (from >= 0) {
+        print.PrintFromWeek = from;
+        print.PrintToWeek = to;
+        print.CalculateTotalPages();
+    }
     SystemPrinter printer(m_printer, *file);
     PlainPointerMessenger messenger(context.messenger);
     clsPrint::Result result;
@@ -193,7 +204,7 @@ void PrintCommands::FilePrint()
     {
         frmPrint window(context, leftWeek(), m_host.dialogParent()->windowTitle(), services, m_host.dialogParent());
         CentreForm(&window);
-        while (window.exec() == frmPrint::PrintRequested && !QuickPrintOK())
+        while (window.exec() == frmPrint::PrintRequested && !printPlanner(window.fromWeek(), window.toWeek()))
             window.PrintAgain();
     }
     const bool quickPrintNow = clsINI(context.paths).IniQuickPrintOn();

@@ -34,6 +34,9 @@ private:
     // The PDF file of a print to a file, asked for at each print (empty for
     // a printer); nothing when the person cancels.
     std::optional<QString> printFile();
+    // The planner printout with the saved settings, from week `from` to week
+    // `to` in strips (-1, -1: the strip of the wall chart's left week).
+    bool printPlanner(int from, int to);
 
     CommandHost &m_host;
     PrinterChoice m_printer;

@@ -4,9 +4,11 @@
 #include "clsprint.h"
 #include "printfonts.h"
 #include "printsetup.h"
+#include "weekcalendar.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -158,6 +160,10 @@ void frmPrint::buildControls()
     chkQuickPrint = new QCheckBox(QStringLiteral("Enable QuickPrint"), this);
     chkQuickPrint->setToolTip(
         QStringLiteral("Allows printing of an instant report with current settings from the toolbar"));
+    chkKeyOfSymbols = new QCheckBox(QStringLiteral("Key of symbols"), this);
+    chkKeyOfSymbols->setToolTip(QStringLiteral("Explains every standard symbol in the key, and leaves out unused labels"));
+    chkDayLetters = new QCheckBox(QStringLiteral("Day letters"), this);
+    chkDayLetters->setToolTip(QStringLiteral("Prints the day letters and dates under each week, bank holidays shaded"));
     lblFontTest = new QLabel(QStringLiteral("Font sample"), this);
     lblFontTest->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblFontTest->setAlignment(Qt::AlignCenter);
@@ -174,6 +180,8 @@ void frmPrint::buildControls()
     options->addWidget(chkPrintGraphics);
     options->addWidget(chkPrintColour);
     options->addWidget(chkQuickPrint);
+    options->addWidget(chkKeyOfSymbols);
+    options->addWidget(chkDayLetters);
     options->addStretch();
 
     auto *fontColumn = new QVBoxLayout;
@@ -192,7 +200,12 @@ void frmPrint::buildControls()
     cmdSave->setEnabled(false);
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
+    cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
+    cmdPreview->setToolTip(QStringLiteral("Shows the pages large, to read and zoom"));
+    buildRange();
     auto *buttons = new QHBoxLayout;
+    for (QWidget *widget : std::initializer_list<QWidget *>{lblFrom, dtpFrom, lblTo, dtpTo, cmdPreview})
+        buttons->addWidget(widget);
     buttons->addStretch();
     for (QPushButton *button : {cmdOK, cmdCancel, cmdSave, cmdHelp})
         buttons->addWidget(button);
@@ -217,14 +230,18 @@ void frmPrint::buildControls()
     });
     connect(spnLines, &UpDown::up, this, [this] { stepNumber(lblLines, 1, 10, 30, true); });
     connect(spnLines, &UpDown::down, this, [this] { stepNumber(lblLines, -1, 10, 30, true); });
-    const auto weeksHigh = [this] { return qMin(8, WeeksToEnd(m_context.planner, m_leftWeek)); };
-    connect(spnWeeks, &UpDown::up, this, [this, weeksHigh] { stepNumber(lblWeeks, 1, 3, weeksHigh(), true); });
-    connect(spnWeeks, &UpDown::down, this, [this, weeksHigh] { stepNumber(lblWeeks, -1, 3, weeksHigh(), true); });
+    const auto stepWeeks = [this](int step) {
+        const int before = lblWeeks->text().toInt();
+        stepNumber(lblWeeks, step, 3, weeksHigh(), false);
+        weeksChanged(before);
+    };
+    connect(spnWeeks, &UpDown::up, this, [stepWeeks] { stepWeeks(1); });
+    connect(spnWeeks, &UpDown::down, this, [stepWeeks] { stepWeeks(-1); });
     connect(spnCopies, &UpDown::up, this, [this] { stepNumber(lblCopies, 1, 1, 99, false); });
     connect(spnCopies, &UpDown::down, this, [this] { stepNumber(lblCopies, -1, 1, 99, false); });
     for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{
              chkPrintGraphics, chkPrintColour, chkPrintGroups, chkPrintCompact, chkPrintType[0], chkPrintType[1],
-             chkPrintType[2], chkPrintType[3], chkPrintType[4]})
+             chkPrintType[2], chkPrintType[3], chkPrintType[4], chkKeyOfSymbols, chkDayLetters})
         connect(choice, &QAbstractButton::clicked, this, [this] { choiceChanged(true); });
     for (QRadioButton *option : optPrintOrientation)
         connect(option, &QRadioButton::clicked, this, [this] {
@@ -245,6 +262,9 @@ void frmPrint::buildControls()
     connect(lstGroups, &QListWidget::itemChanged, this, &frmPrint::groupTicked);
     connect(cmdFonts, &QPushButton::clicked, this, &frmPrint::chooseFont);
     connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::printerSetup);
+    connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::ShowPreview);
+    connect(dtpFrom, &QDateEdit::dateChanged, this, [this] { rangeChanged(dtpFrom); });
+    connect(dtpTo, &QDateEdit::dateChanged, this, [this] { rangeChanged(dtpTo); });
     connect(cmdSave, &QPushButton::clicked, this, &frmPrint::Apply);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrint::print);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -273,6 +293,12 @@ void frmPrint::load()
     chkPrintColour->setChecked(ini.IniPrintInColour());
     chkPrintGraphics->setChecked(ini.IniPrintGraphics());
     chkQuickPrint->setChecked(ini.IniQuickPrintOn());
+    chkKeyOfSymbols->setChecked(ini.IniPrintKeyOfSymbols());
+    chkDayLetters->setChecked(ini.IniPrintDayLetters());
+    // The range: the weeks of the strip the wall chart shows.
+    const WeekCalendar &calendar = m_context.state.calendar;
+    dtpFrom->setDate(calendar.dateOfColumn(5 * m_leftWeek));
+    dtpTo->setDate(calendar.dateOfColumn(5 * qMin(m_leftWeek + lblWeeks->text().toInt() - 1, planner.weekCount - 1) + 4));
     optPrintOrientation[ini.IniPrintOrientation() == 1 ? 1 : 0]->setChecked(true);
     showFont({ini.IniPrintFontName(), ini.IniPrintFontSize(), ini.IniPrintFontBold(), ini.IniPrintFontItalic()});
 
@@ -326,6 +352,7 @@ void frmPrint::load()
             box->setEnabled(false);
     }
     picPreview->hide();
+    m_fromWeek = fromWeek();
     m_firstShow = true;
     m_loading = false;
 }
@@ -386,6 +413,10 @@ void frmPrint::FillPrint(clsPrint &print) const
     print.PrintOrientation = optPrintOrientation[0]->isChecked() ? 2 : 1;
     print.PrintInColour = chkPrintColour->isChecked();
     print.PrintGraphics = chkPrintGraphics->isChecked();
+    print.PrintKeyOfSymbols = chkKeyOfSymbols->isChecked();
+    print.PrintDayLetters = chkDayLetters->isChecked();
+    print.PrintFromWeek = fromWeek();
+    print.PrintToWeek = toWeek();
     print.CalculateTotalPages();
 }
 
@@ -550,6 +581,8 @@ void frmPrint::Apply()
     ini.setIniPrintInColour(chkPrintColour->isChecked());
     ini.setIniPrintGraphics(chkPrintGraphics->isChecked());
     ini.setIniQuickPrintOn(chkQuickPrint->isChecked());
+    ini.setIniPrintKeyOfSymbols(chkKeyOfSymbols->isChecked());
+    ini.setIniPrintDayLetters(chkDayLetters->isChecked());
     QStringList ticked;
     for (int i = 1; i < lstGroups->count(); ++i)
         if (lstGroups->item(i)->checkState() == Qt::Checked)
@@ -569,6 +602,107 @@ void frmPrint::print()
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
     done(PrintRequested);
+}
+
+void frmPrint::buildRange()
+{
+    // "From" and "To" within the planner's working days.
+    const WeekCalendar &calendar = m_context.state.calendar;
+    lblFrom = new QLabel(QStringLiteral("From"), this);
+    lblTo = new QLabel(QStringLiteral("To"), this);
+    dtpFrom = new QDateEdit(this);
+    dtpFrom->setToolTip(QStringLiteral("The first week to print"));
+    dtpTo = new QDateEdit(this);
+    dtpTo->setToolTip(QStringLiteral("The last week to print: the weeks from the first are printed in strips of the weeks to print"));
+    for (QDateEdit *date : {dtpFrom, dtpTo}) {
+        date->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        date->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+        date->setCalendarPopup(true);
+        date->setDateRange(calendar.plannerStart, calendar.plannerEnd());
+    }
+    lblFrom->setBuddy(dtpFrom);
+    lblTo->setBuddy(dtpTo);
+}
+
+int frmPrint::weekOf(const QDate &date) const
+{
+    const int week = int(m_context.state.calendar.plannerStart.daysTo(date) / 7);
+    return qBound(0, week, qMax(0, m_context.planner.weekCount - 1));
+}
+
+int frmPrint::fromWeek() const
+{
+    return weekOf(dtpFrom->date());
+}
+
+int frmPrint::toWeek() const
+{
+    return weekOf(dtpTo->date());
+}
+
+int frmPrint::weeksHigh() const
+{
+    return qMin(8, WeeksToEnd(m_context.planner, fromWeek()));
+}
+
+void frmPrint::rangeChanged(QDateEdit *changed)
+{
+    if (m_loading || m_rangeChanging)
+        return;
+    m_rangeChanging = true;
+    const WeekCalendar &calendar = m_context.state.calendar;
+    const int weeks = lblWeeks->text().toInt();
+    if (changed == dtpFrom) {
+        // A one-strip range moves with its start; a longer one keeps its end.
+        const int before = m_fromWeek;
+        if (toWeek() == qMin(before + weeks - 1, m_context.planner.weekCount - 1) || toWeek() < fromWeek())
+            dtpTo->setDate(calendar.dateOfColumn(5 * qMin(fromWeek() + weeks - 1, m_context.planner.weekCount - 1) + 4));
+        // No strip is wider than the weeks left from the first.
+        if (weeks > weeksHigh() && weeksHigh() >= 3)
+            lblWeeks->setText(QString::number(weeksHigh()));
+    } else if (toWeek() < fromWeek()) {
+        dtpFrom->setDate(calendar.dateOfColumn(5 * toWeek()));
+    }
+    m_fromWeek = fromWeek();
+    m_rangeChanging = false;
+    DrawPreview(m_previewPage);
+}
+
+void frmPrint::weeksChanged(int before)
+{
+    const int weeks = lblWeeks->text().toInt();
+    if (weeks == before)
+        return;
+    // A range of one strip stays one strip.
+    if (toWeek() == qMin(fromWeek() + before - 1, m_context.planner.weekCount - 1)) {
+        m_rangeChanging = true;
+        dtpTo->setDate(m_context.state.calendar.dateOfColumn(
+            5 * qMin(fromWeek() + weeks - 1, m_context.planner.weekCount - 1) + 4));
+        m_rangeChanging = false;
+    }
+    DrawPreview(m_previewPage);
+}
+
+void frmPrint::ShowPreview()
+{
+    clsPrint counted({m_context.planner, m_context.state.calendar, m_leftWeek, m_caption, m_context.clock.now()});
+    FillPrint(counted);
+    frmPrintPreview::Pages pages;
+    pages.count = counted.PrintTotalPages();
+    pages.paper = clsPrint::PaperInOrientation(m_printer->target(), counted.PrintOrientation);
+    pages.draw = [this](int page, int twipsPerPixel) {
+        clsPrint print({m_context.planner, m_context.state.calendar, m_leftWeek, m_caption, m_context.clock.now()});
+        FillPrint(print);
+        ImageTarget target(clsPrint::PaperInOrientation(m_printer->target(), print.PrintOrientation), twipsPerPixel);
+        print.DrawPage(target, page);
+        return target.image();
+    };
+    frmPrintPreview window(pages, this);
+    window.showPage(qMax(1, m_previewPage));
+    if (m_services.showPreview)
+        m_services.showPreview(window);
+    else
+        window.exec();
 }
 
 void frmPrint::PrintAgain()

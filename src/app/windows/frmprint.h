@@ -4,6 +4,7 @@
 // employee types and groups in the planner, the rest in the settings file).
 
 #include "context.h"
+#include "frmprintpreview.h"
 #include "paintertarget.h"
 #include "systemprinter.h"
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -45,6 +47,8 @@ public:
         std::function<std::optional<PrinterChoice>(const PrinterChoice &)> printerSetup;
         // The printer setup kept so far in this session.
         std::function<PrinterChoice()> printerChoice;
+        // Shows the large preview (modal); empty: exec() it.
+        std::function<void(frmPrintPreview &)> showPreview;
     };
 
     frmPrint(Context &context, int leftWeek, const QString &caption, Services services,
@@ -58,6 +62,11 @@ public:
     // Fills a printout from the controls and counts its pages.
     void FillPrint(clsPrint &print) const;
     void DrawPreview(int page);
+    // The weeks of "From" and "To" (0-based): the range printed as strips.
+    int fromWeek() const;
+    int toWeek() const;
+    // "Preview...": the real pages, large and zoomable.
+    void ShowPreview();
 
     QGroupBox *fraPrint, *fraGroups, *fraTypes, *fraPreview;
     QCheckBox *chkPrintGroups, *chkPrintCompact, *chkPrintType[5];
@@ -69,9 +78,11 @@ public:
     QLabel *lblLinesDesc, *lblLines, *lblWeeksDesc, *lblWeeks, *lblCopiesDesc, *lblCopies;
     UpDown *spnLines, *spnWeeks, *spnCopies;
     QRadioButton *optPrintOrientation[2];
-    QCheckBox *chkPrintGraphics, *chkPrintColour, *chkQuickPrint;
+    QCheckBox *chkPrintGraphics, *chkPrintColour, *chkQuickPrint, *chkKeyOfSymbols, *chkDayLetters;
+    QLabel *lblFrom, *lblTo;
+    QDateEdit *dtpFrom, *dtpTo;
     QLabel *lblFontTest;
-    QPushButton *cmdFonts, *cmdSetup, *cmdOK, *cmdCancel, *cmdSave, *cmdHelp;
+    QPushButton *cmdFonts, *cmdSetup, *cmdPreview, *cmdOK, *cmdCancel, *cmdSave, *cmdHelp;
 
     // The print font as the settings will hold it ("Arial", printed with
     // its installed twin).
@@ -89,6 +100,13 @@ protected:
 
 private:
     void buildControls();
+    void buildRange();
+    int weekOf(const QDate &date) const;
+    int weeksHigh() const;
+    // A new "From" or "To" (the other follows), or a new strip width: a
+    // range of one strip stays one strip.
+    void rangeChanged(QDateEdit *changed);
+    void weeksChanged(int before);
     void load();
     QString typeDigits() const;
     void stepNumber(QLabel *label, int step, int low, int high, bool redraw);
@@ -114,6 +132,8 @@ private:
     int m_previewPageCount = 0;
     bool m_firstShow = true;
     bool m_loading = true;
+    bool m_rangeChanging = false;
+    int m_fromWeek = 0;   // "From" as it was, so a one-strip range can follow it
 };
 
 } // namespace yw

@@ -8,6 +8,8 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QScrollArea>
 #include <QFontDatabase>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@ protected:
     std::optional<int> setupCopies;
     std::optional<PrinterChoice> setupChoice;
     std::optional<QString> pickFamily;
+    std::function<void(frmPrintPreview &)> previewScript;
 
     void SetUp() override
     {
@@ -69,6 +72,10 @@ protected:
             PrinterChoice chosen = given;
             chosen.copies = *setupCopies;
             return chosen;
+        };
+        services.showPreview = [this](frmPrintPreview &preview) {
+            if (previewScript)
+                previewScript(preview);
         };
         services.chooseFont = [this](const PrintFont &given) {
             // The font window, closed with OK as it opened, or as a test chose.
@@ -308,6 +315,87 @@ TEST_F(PrintWindow, APrinterSetupOfA3LandscapeReachesThePrinter)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("/MediaBox [0 0 1191.000000 842.000000]"));
+}
+
+// ---- A range of weeks, the options and the large preview ------------------------
+
+TEST_F(PrintWindow, FromAndToPrintARangeInStripsAndTheOptionsAreSaved)
+{
+    addLines(25, QStringLiteral("Sales"), '1');
+    auto window = open(2);
+    // The strip the wall chart shows: four weeks from its left week.
+    EXPECT_EQ(window->dtpFrom->date(), QDate(2024, 1, 15));
+    EXPECT_EQ(window->dtpTo->date(), QDate(2024, 2, 9));
+    EXPECT_EQ(window->fraPreview->title(), QStringLiteral("Preview (page  1 of 1) :"));
+    // A one-strip range follows the weeks a page and its start.
+    window->spnWeeks->cmdUp->click();
+    EXPECT_EQ(window->dtpTo->date(), QDate(2024, 2, 16));
+    window->spnWeeks->cmdDown->click();
+    EXPECT_EQ(window->dtpTo->date(), QDate(2024, 2, 9));
+    window->dtpFrom->setDate(QDate(2024, 1, 1));
+    EXPECT_EQ(window->dtpTo->date(), QDate(2024, 1, 26));
+    // The whole planner: ten weeks in strips of four, the last of two.
+    window->dtpTo->setDate(QDate(2024, 3, 8));
+    EXPECT_EQ(window->fraPreview->title(), QStringLiteral("Preview (page  1 of 3) :"));
+    clsPrint print({planner, state.calendar, 2, QStringLiteral("Team"), QDateTime(QDate(2024, 1, 3), QTime(9, 0))});
+    window->FillPrint(print);
+    EXPECT_EQ(print.PrintFromWeek, 0);
+    EXPECT_EQ(print.PrintToWeek, 9);
+    EXPECT_EQ(print.PrintStrips(), 3);
+    // An end before the start brings the start back to its week.
+    window->dtpFrom->setDate(QDate(2024, 1, 22));
+    EXPECT_EQ(window->dtpTo->date(), QDate(2024, 3, 8));   // a range longer than a strip keeps its end
+    window->dtpTo->setDate(QDate(2024, 1, 10));
+    EXPECT_EQ(window->dtpFrom->date(), QDate(2024, 1, 8));
+    EXPECT_EQ(window->fromWeek(), 1);
+    EXPECT_EQ(window->toWeek(), 1);
+
+    window->chkKeyOfSymbols->click();
+    window->chkDayLetters->click();
+    EXPECT_TRUE(window->cmdSave->isEnabled());
+    window->cmdSave->click();
+    EXPECT_TRUE(clsINI(paths).IniPrintKeyOfSymbols());
+    EXPECT_TRUE(clsINI(paths).IniPrintDayLetters());
+    EXPECT_EQ(clsINI(paths).IniPrintWeeks(), 4);
+}
+
+TEST_F(PrintWindow, PreviewShowsTheRealPagesLargePagedAndZoomable)
+{
+    addLines(30, QStringLiteral("Sales"), '1');
+    auto window = open();
+    window->dtpTo->setDate(QDate(2024, 2, 23));   // 8 weeks: 2 strips of 2 pages
+    bool shown = false;
+    previewScript = [&](frmPrintPreview &preview) {
+        shown = true;
+        preview.show();
+        EXPECT_EQ(preview.lblPage->text(), QStringLiteral("Page 1 of 4"));
+        EXPECT_FALSE(preview.cmdPrevious->isEnabled());
+        preview.cmdNext->click();
+        EXPECT_EQ(preview.page(), 2);
+        preview.cmdLast->click();
+        EXPECT_EQ(preview.lblPage->text(), QStringLiteral("Page 4 of 4"));
+        EXPECT_FALSE(preview.cmdNext->isEnabled());
+        // The whole page fits the view, much larger than the small preview.
+        const QSize page = preview.picPage->pixmap().deviceIndependentSize().toSize();
+        EXPECT_LE(page.height(), preview.scrPage->viewport()->height());
+        EXPECT_GT(page.width(), 3 * window->picPreview->width());
+        EXPECT_GT(page.width(), page.height());   // landscape
+        const int fitted = preview.twipsPerPixel();
+        preview.zoomIn();
+        EXPECT_LT(preview.twipsPerPixel(), fitted);
+        EXPECT_GT(preview.picPage->pixmap().deviceIndependentSize().width(), page.width());
+        preview.zoomOut();
+        EXPECT_EQ(preview.twipsPerPixel(), fitted);
+        // Drawn as printed: a white page with black grid and text.
+        const QImage image = preview.picPage->pixmap().toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                dark += qGray(image.pixel(x, y)) < 96;
+        EXPECT_GT(dark, 500);
+    };
+    window->cmdPreview->click();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
