@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package and the toolbar control's CMake package from an
 # optimised build folder that is already built (default build/package):
-# the .deb's contents and dependencies, the installed program run from an
-# extracted tree, and the example host built against an installed package.
+# the .deb's contents and dependencies, lintian with no error or warning, the
+# software-centre metadata and the manual page, the installed program run
+# from an extracted tree, and the example host built against an installed
+# package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
@@ -28,7 +30,12 @@ expected=(./usr/bin/yearwall
           ./usr/share/yearwall/help/index.html
           ./usr/share/applications/yearwall.desktop
           ./usr/share/mime/packages/yearwall.xml
-          ./usr/share/icons/hicolor/scalable/apps/yearwall.svg)
+          ./usr/share/icons/hicolor/scalable/apps/yearwall.svg
+          ./usr/share/man/man1/yearwall.1.gz
+          ./usr/share/bash-completion/completions/yearwall
+          ./usr/share/metainfo/org.yearwall.Yearwall.metainfo.xml
+          ./usr/share/doc/yearwall/copyright
+          ./usr/share/doc/yearwall/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/yearwall.png")
 done
@@ -39,14 +46,27 @@ if grep -Eq '^\./usr/(include|lib/cmake|bin/zorvtoolbar-testcon)' <<<"$contents"
   fail "the package holds files for developers"
 fi
 
+# Debian's policy: any error or warning fails the check.
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
 # The extracted tree runs as it stands, with no loader path set.
 root="$work/root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/yearwall.desktop"
+# The software-centre metadata, and its launchable menu entry in the tree.
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/org.yearwall.Yearwall.metainfo.xml"
+appstreamcli validate-tree --no-net --strict "$root" >/dev/null || fail "appstreamcli validate-tree failed"
+# The manual page as man shows it, with no complaint from its formatter.
+page=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/yearwall.1.gz" 2>"$work/man-warnings")
+[ ! -s "$work/man-warnings" ] || fail "man warns: $(cat "$work/man-warnings")"
+grep -q '^SYNOPSIS' <<<"$page" || fail "the manual page shows no synopsis"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 env -u LD_LIBRARY_PATH "$root/usr/bin/yearwall" --export-json "$root/usr/share/yearwall/sample.yrw" "$work/sample.json"
 grep -q '"nameLines"' "$work/sample.json" || fail "the installed program exported no planner"
+# Help and the version with no display at all.
+version=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/yearwall" --version)
+[ "$version" = "Yearwall $(dpkg-deb -f "$deb" Version)" ] || fail "--version says '$version'"
 
 # The planner file type: by name, and by the header line under another name.
 mime="$work/mime"

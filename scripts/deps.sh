@@ -4,8 +4,10 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 libical-dev pkgconf)
 # The Debian package and its check: dependencies computed from the binaries,
-# the menu entry validated, the planner file type looked up as a desktop does.
-packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl)
+# the menu entry validated, the planner file type looked up as a desktop does,
+# Debian's policy checked (lintian), the software-centre metadata validated
+# (appstreamcli, from appstream) and the manual page shown as man shows it.
+packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl lintian appstream man-db)
 # The published web page is drawn with Qt SVG and checked in a headless browser.
 packages+=(qt6-svg-dev chromium)
 # The printout tests read the text back out of the PDF files (pdftotext).

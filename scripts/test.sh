@@ -12,6 +12,11 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)"
 # Every reader of outside input under the fuzzers for 30 s each.
 bash scripts/fuzz.sh 30
+# The package needs a maintainer: the developer's git identity, or on a
+# machine without one a stand-in for the check.
+if [ -z "${DEBEMAIL:-}" ] && ! git config user.email >/dev/null 2>&1; then
+  export DEBFULLNAME="Yearwall package check" DEBEMAIL="package-check@yearwall.invalid"
+fi
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DYEARWALL_TESTS=OFF -DYEARWALL_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
 # The Debian package and the toolbar's installed CMake package, from the

@@ -1,13 +1,14 @@
-#include "exchangecli.h"
+#include "commandline.h"
+#include "commandparser.h"
+#include "displaycheck.h"
 #include "frmyearwall.h"
-#include "jsoncli.h"
-#include "pdfcli.h"
-#include "webpagecli.h"
 #include "paths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -25,28 +26,34 @@ QString programFolder()
 
 int main(int argc, char *argv[])
 {
-    // The JSON modes run headless: no application object, no display.
+    // Every command line passes the one parser first: help, the version, a
+    // refusal and the headless commands need no application object and no
+    // display.
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    if (const int exitCode = yw::RunJsonCommand(args); exitCode >= 0)
-        return exitCode;
-    if (const int exitCode = yw::RunPdfCommand(argc, argv, args, [] { return yw::AppPaths::standard(programFolder()); });
-        exitCode >= 0)
-        return exitCode;
-    if (const int exitCode = yw::RunExchangeCommand(args); exitCode >= 0)
-        return exitCode;
-    if (const int exitCode = yw::RunWebPageCommand(argc, argv, args); exitCode >= 0)
+    const yw::CommandLineRequest request = yw::ParseCommandLine(args);
+    const yw::CommandContext context{argc, argv, [] { return yw::AppPaths::standard(programFolder()); }};
+    if (const int exitCode = yw::RunCommandLine(request, context); exitCode >= 0)
         return exitCode;
 
-    QApplication app(argc, argv);
+    // The window.
+    if (const QString problem = yw::MissingDisplay(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return yw::ExitUsage;
+    }
+    // The arguments are ours (the planner's path), not the toolkit's.
+    int appArgc = 1;
+    const auto app = [&] {
+        yw::WindowStartGuard guard;
+        return std::make_unique<QApplication>(appArgc, argv);
+    }();
     QApplication::setApplicationName(QStringLiteral("Yearwall"));
     QApplication::setQuitOnLastWindowClosed(true);
 
     // The one optional argument is the planner's path, used as it stands.
-    const QString commandLine = args.join(QLatin1Char(' '));
     yw::frmYearwall window(yw::AppPaths::standard(programFolder()));
-    if (!window.Load(commandLine))
+    if (!window.Load(request.planner))
         return 0;
-    return app.exec();
+    return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "plannerfile.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace yw {
@@ -33,9 +34,14 @@ int FailWithMessage(std::FILE *err, int exitCode, int messageNumber, const QStri
 
 int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &planner, std::FILE *err)
 {
+    // A file larger than any planner is not one; a file that is missing or
+    // cannot be read failed to be read.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > MaxPlannerFileSize)
+        return FailWithMessage(err, ExitNotPlanner, 8, path);
     QByteArray content;
     if (!ReadWholeFile(path, MaxPlannerFileSize, content))
-        return FailWithMessage(err, ExitNotPlanner, 8, path);
+        return FailWithMessage(err, ExitReadFailed, 40, path);
     switch (ReadCheckedPlanner(content, today, planner)) {
     case PlannerOk: return ExitDone;
     case ErrorNotPlanner: return FailWithMessage(err, ExitNotPlanner, 8, path);
@@ -61,6 +67,12 @@ int ReadPlannerAndCalendarForCommand(const QString &path, const QDate &today, co
     if (!BuildWeekCalendar(planner, calendar, today, silent))
         return FailWith(err, ExitDamaged, title, QStringLiteral("The planner %1 has no valid start date.").arg(path));
     return ExitDone;
+}
+
+int DefaultFirstWeek(const WeekCalendar &calendar)
+{
+    const int current = calendar.currentWeekIndex;
+    return current >= 0 && current < calendar.weekCount ? current : 0;
 }
 
 std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv)

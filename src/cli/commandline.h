@@ -36,6 +36,10 @@ int ReadPlannerForCommand(const QString &path, const QDate &today, Planner &plan
 int ReadPlannerAndCalendarForCommand(const QString &path, const QDate &today, const QString &title, Planner &planner,
                                      WeekCalendar &calendar, std::FILE *err);
 
+// The week a printout or web page starts at unless told otherwise: the
+// current week, or the planner's first week when today lies outside it.
+int DefaultFirstWeek(const WeekCalendar &calendar);
+
 // A display-less application for a command that needs fonts or a paint
 // device; none when the program has an application object already.
 std::unique_ptr<QGuiApplication> HeadlessGuiApplication(int &argc, char **argv);

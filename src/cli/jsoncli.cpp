@@ -2,7 +2,6 @@
 
 #include "commandline.h"
 #include "fileaccess.h"
-#include "messages.h"
 #include "plannerhold.h"
 #include "plannerfile.h"
 #include "plannerjson.h"
@@ -39,18 +38,9 @@ bool saveFile(const QString &path, const QByteArray &content, QString &reason)
 int exportJson(const QString &plannerPath, const QString &outputPath, const QDate &today, std::FILE *out,
                std::FILE *err)
 {
-    // A file that cannot be read whole is refused as the header check does.
-    QByteArray content;
-    if (!ReadWholeFile(plannerPath, MaxPlannerFileSize, content))
-        return FailWithMessage(err, ExitNotPlanner, 8, plannerPath);
     Planner planner;
-    switch (ReadCheckedPlanner(content, today, planner)) {
-    case PlannerOk: break;
-    case ErrorNotPlanner: return FailWithMessage(err, ExitNotPlanner, 8, plannerPath);
-    case ErrorStartAfterToday: return FailWithMessage(err, ExitDamaged, 15, plannerPath);
-    case ErrorDamaged: return FailWithMessage(err, ExitDamaged, 38, plannerPath);
-    default: return FailWithMessage(err, ExitReadFailed, 40, plannerPath);
-    }
+    if (const int code = ReadPlannerForCommand(plannerPath, today, planner, err); code != ExitDone)
+        return code;
 
     const QByteArray json = QJsonDocument(PlannerToJson(planner)).toJson(QJsonDocument::Indented);
     if (outputPath.isEmpty()) {

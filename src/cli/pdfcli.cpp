@@ -194,7 +194,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
         code != ExitDone)
         return code;
 
-    int leftWeek = qBound(0, calendar.currentWeekIndex, qMax(0, planner.weekCount - 1));
+    int leftWeek = DefaultFirstWeek(calendar);
     // The planner week of a date given as `option`, or a reason it has none.
     const auto weekOf = [&](const QString &option, const QDate &date, int &week) -> QString {
         const qint64 days = calendar.plannerStart.daysTo(MondayOnOrBefore(date));

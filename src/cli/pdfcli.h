@@ -8,9 +8,10 @@
 //   yearwall --export-notes-pdf PLANNER OUTPUT.pdf [--paper NAME]
 //
 // The planner printout uses the saved print settings, starting at the current
-// week as the main window opens; the options override them. From --from to
-// --to the weeks print as strips of --weeks weeks, each strip with its pages
-// of lines, the pages numbered through the document. Exit codes as the
+// week (the planner's first week when today lies outside it); the options
+// override them. From --from to --to the weeks print as strips of --weeks
+// weeks, each strip with its pages of lines, the pages numbered through the
+// document. Exit codes as the
 // JSON commands: 0 done, 1 wrong arguments, 2 not a planner, 3 damaged,
 // 4 read failed, 5 cannot write the output; and 7 when nothing would be
 // printed. The output is replaced in one step, never half-written.

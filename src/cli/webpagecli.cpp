@@ -28,6 +28,8 @@ int exportPage(const QStringList &args, const QDateTime &now, std::FILE *err)
         code != ExitDone)
         return code;
     WebPageOptions options = DefaultWebPageOptions(planner, calendar);
+    options.firstWeek = DefaultFirstWeek(calendar);
+    options.weeks = qBound(1, calendar.weekCount - options.firstWeek, int(WebPageOptions::MaxWeeks));
     if (const QString reason = ParseWebPageOptions(args.mid(3), calendar, options); !reason.isEmpty())
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"), reason + QLatin1Char('\n') + Usage);
     if (WebPageLines(planner, options).isEmpty())

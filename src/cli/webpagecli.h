@@ -4,8 +4,9 @@
 //   yearwall --export-html PLANNER OUTPUT.html [--from yyyy-mm-dd] [--weeks N]
 //            [--types DIGITS] [--groups NAME,NAME]
 //
-// The page starts at the current week and runs to the planner's end (at most
-// 52 weeks) with every line unless the options say otherwise. Exit codes as
+// The page starts at the current week (the planner's first week when today
+// lies outside it) and runs to the planner's end (at most 52 weeks) with
+// every line unless the options say otherwise. Exit codes as
 // the other commands: 0 done, 1 wrong arguments, 2 not a planner, 3 damaged,
 // 4 read failed, 5 cannot write the output; 7 when no line would be shown.
 // The output is replaced in one step, never half-written.

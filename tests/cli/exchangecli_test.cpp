@@ -131,7 +131,7 @@ TEST_F(ExchangeCommand, AnExportThatCannotBeWrittenSaysSoAndLeavesNothing)
     EXPECT_EQ(overPlanner.exitCode, 5);
     EXPECT_EQ(Read(planner), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"team.yrw"});
-    EXPECT_EQ(Outcome({QStringLiteral("--export-csv"), path("none.yrw")}).exitCode, 2);
+    EXPECT_EQ(Outcome({QStringLiteral("--export-csv"), path("none.yrw")}).exitCode, 4);   // read failed
 }
 
 TEST_F(ExchangeCommand, ImportsBankHolidaysIntoThePlannerAndReportsWhatItSkipped)

@@ -1,4 +1,5 @@
 #include "jsoncli.h"
+#include "plannerfile.h"
 #include "plannerhold.h"
 
 #include <QFile>
@@ -100,9 +101,14 @@ TEST(JsonCommand, FailuresPrintTheMessageAndExitWithTheirCode)
     const QString future = file("future.yrw", QByteArray(example).replace("19990104", "20991231"));
     const QString noEnd = file("noend.yrw", example.left(example.lastIndexOf("\xFE\xFE\xFE")));
     const QString shortRow = file("short.yrw", QByteArray(example).replace("BBBB    ", "BBBB"));
+    // Larger than any planner, without taking the room (sparse).
+    const QString huge = file("huge.yrw", example);
+    ASSERT_TRUE(QFile(huge).resize(MaxPlannerFileSize + 1));
     struct Case { QStringList args; int exitCode; const char *firstLine; };
     const Case cases[] = {
-        {{"--export-json", dir.filePath("missing.yrw")}, 2, "Yearwall (Read planner file)"},
+        {{"--export-json", dir.filePath("missing.yrw")}, 4, "Yearwall (File error)"},
+        {{"--export-json", dir.path()}, 4, "Yearwall (File error)"},
+        {{"--export-json", huge}, 2, "Yearwall (Read planner file)"},
         {{"--export-json", file("text.yrw", "hello\r\n")}, 2, "Yearwall (Read planner file)"},
         {{"--export-json", future}, 3, "Yearwall (File error)"},
         {{"--export-json", noEnd}, 3, "Yearwall (File error)"},

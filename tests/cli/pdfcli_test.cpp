@@ -64,6 +64,21 @@ TEST_F(PdfCommand, PublishesThePlannerAndItsNotesAsPdf)
     EXPECT_TRUE(contentOf(notes).contains("/Count 1"));
 }
 
+TEST_F(PdfCommand, TodayAfterThePlannerStartsAtItsFirstWeek)
+{
+    // The shipped sample runs from 3 January 2000 and names its left week in
+    // its title; today is in 2024.
+    const QString out = plan(QStringLiteral("sample.pdf"));
+    ASSERT_EQ(run({QStringLiteral("--export-pdf"), QStringLiteral(YEARWALL_SOURCE_DIR "/resources/sample.yrw"), out,
+                   QStringLiteral("--weeks"), QStringLiteral("8")}),
+              0)
+        << errors.toStdString();
+    QByteArray title("\xFE\xFF");
+    for (const QChar c : QStringLiteral("Yearwall - 3 Jan 2000"))
+        title += QByteArray(1, '\0') + char(c.unicode());
+    EXPECT_TRUE(contentOf(out).contains("/Title (" + title + ")"));
+}
+
 struct FailureCase {
     const char *name;
     QStringList options;   // after PLANNER OUTPUT
@@ -140,10 +155,12 @@ TEST_F(PdfCommand, AWholeYearPrintsInOneRunAsStripsNumberedThroughTheDocument)
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Page\\s+7\\s+of\\s+7"))));
-    // Every week heading once, the day letters, the whole key.
+    // Every week heading once (the title line, "Yearwall - 6 Mar 2023 : ...",
+    // names the first week on every page), the day letters, the whole key.
     for (QDate monday(2023, 3, 6); monday <= QDate(2024, 2, 26); monday = monday.addDays(7)) {
         const QString heading = QLocale(QLocale::English).toString(monday, QStringLiteral("d MMM yyyy"));
-        EXPECT_EQ(printed.count(QRegularExpression(QStringLiteral("(?<![0-9])") + heading)), 1) << heading.toStdString();
+        EXPECT_EQ(printed.count(QRegularExpression(QStringLiteral("(?<![0-9])(?<!- )") + heading)), 1)
+            << heading.toStdString();
     }
     EXPECT_TRUE(printed.contains(QStringLiteral("Holiday requested")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Project presentation")));

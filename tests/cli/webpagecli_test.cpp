@@ -59,6 +59,18 @@ TEST_F(WebPageCommand, PublishesFromTheCurrentWeekOrTheWeeksAsked)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+TEST_F(WebPageCommand, TodayAfterThePlannerStartsAtItsFirstWeekAndHonoursTheWeeks)
+{
+    // The shipped sample runs from 3 January 2000; today is in 2024.
+    const QString sample = QStringLiteral(YEARWALL_SOURCE_DIR "/resources/sample.yrw");
+    const QString out = plan(QStringLiteral("sample.html"));
+    ASSERT_EQ(run({QStringLiteral("--export-html"), sample, out, QStringLiteral("--weeks"), QStringLiteral("8")}), 0)
+        << errors.toStdString();
+    const QString page = contentOf(out);
+    EXPECT_TRUE(page.contains(QStringLiteral("id=\"w2000-01-03\"")));
+    EXPECT_EQ(page.count(QStringLiteral("<th colspan=\"5\"")), 8);
+}
+
 struct FailureCase {
     const char *name;
     QStringList options;   // after PLANNER OUTPUT

@@ -2,7 +2,6 @@
 
 #include "editwindows.h"
 #include "pictures.h"
-#include "plannervalidator.h"
 #include "textcheck.h"
 
 #include <QGridLayout>
@@ -10,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +37,39 @@ void IconBox::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked();
 }
 
+void IconBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit clicked(Qt::LeftButton);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit clicked(Qt::RightButton);
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        emit doubleClicked();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void IconBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
 namespace {
 
 const QString MeetingsHelp = QStringLiteral(
@@ -56,8 +89,7 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
     : QDialog(parent), m_context(context), m_pictures(pictures), m_meetings(mode == QLatin1Char('M'))
 {
     setObjectName(QStringLiteral("frmColours"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    MakeFixedDialog(this, false);
     setModal(true);
 
     auto *grid = new QGridLayout;
@@ -107,6 +139,12 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
     layout->addLayout(top);
     layout->addWidget(lblMeetingsHelp);
 
+    QList<QWidget *> order;
+    for (int i = 0; i < Rows; ++i)
+        order << picColour[i] << txtDesc[i];
+    order << cmdOK << cmdCancel << cmdSort << cmdHelp;
+    SetTabOrder(order);
+
     connect(cmdOK, &QPushButton::clicked, this, &frmColours::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &frmColours::reject);
     connect(cmdSort, &QPushButton::clicked, this, &frmColours::sortRows);
@@ -120,6 +158,8 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
         m_rows.load(planner.meetings);
         lblMeetingsHelp->setText(planner.meetings.size() < Rows ? MeetingsHelp : QString());
         for (int i = 0; i < Rows; ++i) {
+            // Reachable with Tab: the keys choose icons as the mouse does.
+            picColour[i]->setFocusPolicy(Qt::StrongFocus);
             picColour[i]->setToolTip(QStringLiteral("Click L/R to select icon; double-click to clear"));
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this icon"));
             showRow(i);
@@ -180,7 +220,8 @@ bool frmColours::descriptionsAccepted()
     for (int i = 0; i < Rows; ++i) {
         if (m_meetings && m_rows.code(i) == ' ')
             continue;   // rows without an icon are not kept
-        if (!TextAccepted(m_context.messenger, what.arg(i + 1), txtDesc[i]->text(), FieldRules | StartsLine)) {
+        const PlannerText kind = m_meetings ? PlannerText::MeetingDescription : PlannerText::LabelDescription;
+        if (!TextAccepted(m_context.messenger, what.arg(i + 1), txtDesc[i]->text(), kind)) {
             txtDesc[i]->setFocus();
             return false;
         }
@@ -203,7 +244,8 @@ void frmColours::ok()
         accept();
         return;
     }
-    if (ConfirmMeetings(m_context.planner, m_context.messenger, m_rows, [this] { emit gridChanged(); }))
+    if (ConfirmMeetings(m_context.planner, m_context.messenger, m_rows, [this] { emit gridChanged(); },
+                        [this] { hide(); }))
         accept();
 }
 

@@ -19,6 +19,9 @@ namespace yw {
 class PictureStore;
 
 // A small picture box that reports which mouse button clicked it.
+// A meeting's icon box. With the focus (meetings mode), Space and the Down
+// or Right key act as a left click, the Up or Left key as a right click,
+// and Delete as a double click.
 class IconBox : public QLabel {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Qt::MouseButton m_pressed = Qt::NoButton;

@@ -1,11 +1,10 @@
-#include "calendar.h"
+#include "dialogfixture.h"
 #include "clsprint.h"
 #include "frmprint.h"
 #include "frmprintersetup.h"
 #include "frmprintfont.h"
 #include "printfonts.h"
 #include "scriptedmessenger.h"
-#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,27 +26,13 @@ using namespace yw::test;
 
 namespace {
 
-class PrintWindow : public WindowTest {
+class PrintWindow : public DialogTest {
 protected:
-    Planner planner;
-    RunState state;
     int saves = 0;
     std::optional<int> setupCopies;
     std::optional<PrinterChoice> setupChoice;
     std::optional<QString> pickFamily;
     std::function<void(frmPrintPreview &)> previewScript;
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        clsINI(paths).CreateINIFile();
-        planner.name1 = QStringLiteral("Team");
-        planner.startDate = QStringLiteral("20240101");
-        planner.weekCount = 10;
-        ResetLabelDescriptions(planner);
-        ScriptedMessenger quiet;
-        BuildWeekCalendar(planner, state.calendar, QDate(2024, 1, 3), quiet);
-    }
 
     void addLines(int count, const QString &group, char type)
     {
@@ -61,7 +46,6 @@ protected:
 
     std::unique_ptr<frmPrint> open(int leftWeek = 0)
     {
-        context = std::make_unique<Context>(Context{planner, state, messenger, clock, chooser, paths});
         frmPrint::Services services;
         services.saveAfterChange = [this] { ++saves; };
         services.printerSetup = [this](const PrinterChoice &given) -> std::optional<PrinterChoice> {
@@ -85,12 +69,10 @@ protected:
             fonts.accept();
             return fonts.font();
         };
-        auto window = std::make_unique<frmPrint>(*context, leftWeek, QStringLiteral("Yearwall - 1 Jan 2024"), services);
+        auto window = std::make_unique<frmPrint>(context, leftWeek, QStringLiteral("Yearwall - 1 Jan 2024"), services);
         window->show();
         return window;
     }
-
-    std::unique_ptr<Context> context;
 };
 
 TEST_F(PrintWindow, UntickingEveryTypeBlanksThePreviewAndDisablesPrint)
