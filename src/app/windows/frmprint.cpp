@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -617,11 +618,18 @@ void frmPrint::buildRange()
     dtpFrom->setToolTip(QStringLiteral("The first week to print"));
     dtpTo = new QDateEdit(this);
     dtpTo->setToolTip(QStringLiteral("The last week to print: the weeks from the first are printed in strips of the weeks to print"));
+    // Dates as the week headings show them ("18 Sep 2000"), in a box that
+    // holds the widest month.
+    const QLocale english = QLocale::c();
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(english.toString(QDate(2000, month, 28), QStringLiteral("dd MMM yyyy"))));
     for (QDateEdit *date : {dtpFrom, dtpTo}) {
-        date->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        date->setLocale(english);
         date->setDisplayFormat(QStringLiteral("d MMM yyyy"));
         date->setCalendarPopup(true);
         date->setDateRange(calendar.plannerStart, calendar.plannerEnd());
+        date->setMinimumWidth(widest + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
     }
     lblFrom->setBuddy(dtpFrom);
     lblTo->setBuddy(dtpTo);

@@ -81,13 +81,11 @@ frmPrintPreview::frmPrintPreview(Pages pages, QWidget *parent) : QDialog(parent)
     connect(cmdFitPage, &QToolButton::clicked, this, &frmPrintPreview::fitPage);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    // At the size of the main window (under the print window it opens
-    // from), or most of the screen.
-    QWidget *over = parent ? parent->window() : nullptr;
-    while (over && over->parentWidget())
-        over = over->parentWidget()->window();
-    const QSize screen = (over ? over->screen() : QApplication::primaryScreen())->availableGeometry().size();
-    resize(over && over->width() > 600 ? over->size() : screen * 0.85);
+    // Most of the screen the print window is on: the pages are what matters.
+    QScreen *screen = parent ? parent->screen() : QApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    resize(area.size() * 0.9);
+    move(area.center() - rect().center());
     render();
 }
 
@@ -101,6 +99,14 @@ void frmPrintPreview::showEvent(QShowEvent *event)
     }
 }
 
+void frmPrintPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // A fitted page follows the window's size; a chosen zoom stays.
+    if (m_fitted && m_fit != Fit::None)
+        fit(m_fit == Fit::Page);
+}
+
 void frmPrintPreview::showPage(int page)
 {
     const int shown = qBound(1, page, qMax(1, m_pages.count));
@@ -112,6 +118,9 @@ void frmPrintPreview::showPage(int page)
 
 void frmPrintPreview::setTwipsPerPixel(int twips)
 {
+    m_fit = Fit::None;
+    if (twips == m_twipsPerPixel && !picPage->pixmap().isNull())
+        return;
     m_twipsPerPixel = twips;
     render();
 }
@@ -157,6 +166,7 @@ void frmPrintPreview::fit(bool wholePage)
             chosen = step;
     }
     setTwipsPerPixel(chosen);
+    m_fit = wholePage ? Fit::Page : Fit::Width;
 }
 
 void frmPrintPreview::render()

@@ -48,6 +48,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setTwipsPerPixel(int twips);
@@ -58,6 +59,8 @@ private:
     int m_page = 1;
     int m_twipsPerPixel = 30;
     bool m_fitted = false;
+    // What the zoom follows when the window's size changes.
+    enum class Fit { None, Width, Page } m_fit = Fit::Page;
 };
 
 } // namespace yw
