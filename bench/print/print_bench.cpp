@@ -29,6 +29,15 @@ using namespace yw;
 
 namespace {
 
+// An A4 PDF written to memory, as the export command writes it.
+struct PdfInMemory {
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    // The paper is set before the target takes the writer.
+    bool a4 = buffer.open(QIODevice::WriteOnly) && writer.setPageSize(QPageSize(QPageSize::A4));
+    PagedTarget target{writer};
+};
+
 struct Quiet final : PrintProgress {
     void showProgress(int) override {}
     bool cancelRequested() override { return false; }
@@ -85,17 +94,14 @@ void BM_PlannerToPdf(benchmark::State &state)
     BigPlanner big(int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        PagedTarget target(writer);
+        PdfInMemory pdf;
+        PagedTarget &target = pdf.target;
         clsPrint print = big.job();
         ScriptedMessenger messenger;
         Quiet progress;
         if (print.PrintPlanner(target, messenger, progress) != clsPrint::Result::Printed || print.PrintTotalPages() != 20)
             state.SkipWithError("printout failed");
-        bytes = buffer.size();
+        bytes = pdf.buffer.size();
     }
     state.counters["pdf_bytes"] = double(bytes);
 }
@@ -160,11 +166,8 @@ void BM_NotesToPdf(benchmark::State &state)
     int pages = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        PagedTarget target(writer);
+        PdfInMemory pdf;
+        PagedTarget &target = pdf.target;
         clsPrint print = big.job();
         ScriptedMessenger messenger;
         CancelAfterFirstPage progress(firstPageOnly);
@@ -172,7 +175,7 @@ void BM_NotesToPdf(benchmark::State &state)
         if (result != (firstPageOnly ? clsPrint::Result::Cancelled : clsPrint::Result::Printed))
             state.SkipWithError("notes printout failed");
         pages = print.PrintTotalPages();
-        bytes = buffer.size();
+        bytes = pdf.buffer.size();
     }
     state.counters["pages"] = pages;
     state.counters["pdf_bytes"] = double(bytes);
@@ -249,11 +252,8 @@ void BM_YearToPdf(benchmark::State &state)
     BigPlanner year(33, 30, 52);
     int pages = 0;
     for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        PagedTarget target(writer);
+        PdfInMemory pdf;
+        PagedTarget &target = pdf.target;
         clsPrint print = year.job();
         print.PrintWeeks = 8;
         print.PrintLines = 30;

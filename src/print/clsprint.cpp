@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QtMath>
 #include <algorithm>
 
 namespace yw {
@@ -282,7 +283,7 @@ void clsPrint::computeLayout(PrintTarget &target, int strip)
     if (PrintDayLetters) {
         const PrintFont font = target.font();
         target.setFont(cellFont(target));
-        l.dayRowsHeight = 2 * qRound(target.textHeight(QStringLiteral("X"))) + 100;
+        l.dayRowsHeight = 2 * qCeil(target.textHeight(QStringLiteral("X"))) + 100;   // each row holds its text whole
         target.setFont(font);
     }
     l.gridTop = l.top + l.headingHeight + l.dayRowsHeight;
@@ -599,14 +600,19 @@ void clsPrint::PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageN
         box.transpose();
     preview.setSize(box);
     setUp(preview, &printer);
-    preview.clear();
+    drawOnePage(preview, pageNumber);
+}
+
+void clsPrint::drawOnePage(PrintTarget &target, int pageNumber)
+{
+    target.clear();
     if (PrintAction.isEmpty())
         return;
     selectLines();
     if (m_totalPages == 0)
         return;
-    drawPage(preview, qBound(1, pageNumber, m_totalPages));
-    preview.endDoc();
+    drawPage(target, qBound(1, pageNumber, m_totalPages));
+    target.endDoc();
 }
 
 QSizeF clsPrint::PaperInOrientation(const PrintTarget &printer, int orientation)
@@ -622,14 +628,7 @@ void clsPrint::DrawPage(PrintTarget &target, int pageNumber)
     m_printing = true;
     target.setColorMode(PrintInColour ? PrintTarget::Colour : PrintTarget::Monochrome);
     setUp(target, nullptr);
-    target.clear();
-    if (PrintAction.isEmpty())
-        return;
-    selectLines();
-    if (m_totalPages == 0)
-        return;
-    drawPage(target, qBound(1, pageNumber, m_totalPages));
-    target.endDoc();
+    drawOnePage(target, pageNumber);
 }
 
 } // namespace yw

@@ -134,6 +134,8 @@ private:
     void computeLayout(PrintTarget &target, int strip);
     PrintFont cellFont(const PrintTarget &target) const;
     void drawPage(PrintTarget &target, int page);
+    // One page of a preview: cleared, then drawn when there is one.
+    void drawOnePage(PrintTarget &target, int pageNumber);
     void drawHeader(PrintTarget &target, int page, const QString &subtitle);
     QString subtitle(int page) const;
     void drawWeekHeadings(PrintTarget &target);
