@@ -10,6 +10,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-de
 packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl lintian appstream man-db)
 # The published web page is drawn with Qt SVG and checked in a headless browser.
 packages+=(qt6-svg-dev chromium)
+# The printout tests read the text back out of the PDF files (pdftotext).
+packages+=(poppler-utils)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi

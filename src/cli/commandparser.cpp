@@ -50,13 +50,14 @@ int editDistance(const QString &a, const QString &b)
     return row[b.size()];
 }
 
-// A mistyped name's likely meaning: the nearest known name within two edits.
+// A mistyped name's likely meaning: the nearest known name within two edits,
+// fewer than half its letters (a stray "-q" is not a short "--to").
 QString nearestName(const QString &typed)
 {
     QString best;
     int bestDistance = 3;
     for (const QString &name : KnownNames())
-        if (const int d = editDistance(typed, name); d < bestDistance) {
+        if (const int d = editDistance(typed, name); d < bestDistance && 2 * d < qMax(typed.size(), name.size())) {
             best = name;
             bestDistance = d;
         }

@@ -22,6 +22,7 @@ QList<CommandSpec> makeCommands()
 {
     const CommandOption from{s("from"), s("yyyy-mm-dd"), s("start at the week holding this date")};
     const CommandOption groups{s("groups"), s("NAME,NAME"), s("only the lines of these groups")};
+    const CommandOption paper{s("paper"), s("A4|A3|Letter|Legal"), s("the paper size (A4 unless given)")};
     return {
         {s("export-json"), s("PLANNER [OUTPUT]"),
          s("Writes the planner as JSON to OUTPUT, or to standard output."), {}, runJson},
@@ -39,9 +40,15 @@ QList<CommandSpec> makeCommands()
           {s("mono"), {}, s("in black and white")},
           {s("no-graphics"), {}, s("short texts instead of the symbols' pictures")},
           {s("types"), s("DIGITS"), s("only these employee types (1 to 5), in this order")},
-          groups},
+          groups,
+          {s("to"), s("yyyy-mm-dd"),
+           s("print every week up to the one holding this date, as strips of --weeks weeks, the pages numbered "
+             "through the document")},
+          paper,
+          {s("key-of-symbols"), {}, s("the key explains every standard symbol and lists only the labels in use")},
+          {s("day-letters"), {}, s("day letters and dates under each week, bank holidays shaded")}},
          runPdf},
-        {s("export-notes-pdf"), s("PLANNER OUTPUT.pdf"), s("Prints every note of the planner to a PDF file."), {},
+        {s("export-notes-pdf"), s("PLANNER OUTPUT.pdf"), s("Prints every note of the planner to a PDF file."), {paper},
          runPdf},
         {s("export-html"), s("PLANNER OUTPUT.html"),
          s("Publishes the wall chart as one self-contained web page, from the current week (the planner's "

@@ -9,6 +9,7 @@
 #include "outputfile.h"
 #include "paintertarget.h"
 #include "plannerfile.h"
+#include "printpaper.h"
 #include "printsetup.h"
 
 #include <QBuffer>
@@ -29,10 +30,11 @@ const QString NotesOption = QStringLiteral("--export-notes-pdf");
 constexpr int ExitNoPage = 7;
 
 const QString Usage = QStringLiteral(
-    "Usage: yearwall --export-pdf PLANNER OUTPUT.pdf [--from yyyy-mm-dd] [--weeks 3..8] [--lines 10..30]\n"
-    "                [--style 0..3] [--portrait | --landscape] [--mono] [--no-graphics]\n"
-    "                [--types DIGITS] [--groups NAME,NAME]\n"
-    "       yearwall --export-notes-pdf PLANNER OUTPUT.pdf");
+    "Usage: yearwall --export-pdf PLANNER OUTPUT.pdf [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--weeks 3..8]\n"
+    "                [--lines 10..30] [--style 0..3] [--portrait | --landscape] [--mono] [--no-graphics]\n"
+    "                [--types DIGITS] [--groups NAME,NAME] [--paper A4|A3|Letter|Legal]\n"
+    "                [--key-of-symbols] [--day-letters]\n"
+    "       yearwall --export-notes-pdf PLANNER OUTPUT.pdf [--paper A4|A3|Letter|Legal]");
 
 // Message boxes of the print run go to the error stream.
 class StreamMessenger final : public Messenger {
@@ -55,7 +57,9 @@ public:
 };
 
 struct Overrides {
-    std::optional<QDate> from;
+    std::optional<QDate> from, to;
+    std::optional<QPageSize::PageSizeId> paper;
+    bool keyOfSymbols = false, dayLetters = false;
     std::optional<int> weeks, lines, style, orientation;
     bool mono = false, noGraphics = false;
     std::optional<QString> types;
@@ -73,7 +77,8 @@ bool number(const QString &text, int low, int high, std::optional<int> &out)
 }
 
 // The options after PLANNER OUTPUT; an empty reason when they are sound.
-QString parseOverrides(const QStringList &options, Overrides &o)
+// The notes take only --paper.
+QString parseOverrides(const QStringList &options, Overrides &o, bool notes)
 {
     for (int i = 0; i < options.size(); ++i) {
         const QString &option = options.at(i);
@@ -86,10 +91,19 @@ QString parseOverrides(const QStringList &options, Overrides &o)
             return {};
         };
         QString reason;
-        if (option == QLatin1String("--from")) {
+        if (option == QLatin1String("--paper")) {
+            o.paper = PaperFromName(value);
+            reason = needsValue(o.paper.has_value(), PaperNames().join(QStringLiteral(", ")).prepend(QStringLiteral("one of ")));
+        } else if (notes) {
+            reason = QStringLiteral("%1 is not an option of the notes printout.").arg(option);
+        } else if (option == QLatin1String("--from") || option == QLatin1String("--to")) {
             const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
             reason = needsValue(date.isValid(), QStringLiteral("a date written yyyy-mm-dd"));
-            o.from = date;
+            (option == QLatin1String("--from") ? o.from : o.to) = date;
+        } else if (option == QLatin1String("--key-of-symbols")) {
+            o.keyOfSymbols = true;
+        } else if (option == QLatin1String("--day-letters")) {
+            o.dayLetters = true;
         } else if (option == QLatin1String("--weeks")) {
             reason = needsValue(number(value, 3, 8, o.weeks), QStringLiteral("a number of weeks from 3 to 8"));
         } else if (option == QLatin1String("--lines")) {
@@ -136,6 +150,10 @@ void applyOverrides(clsPrint &print, const Overrides &o, const Planner &planner,
         print.PrintInColour = false;
     if (o.noGraphics)
         print.PrintGraphics = false;
+    if (o.keyOfSymbols)
+        print.PrintKeyOfSymbols = true;
+    if (o.dayLetters)
+        print.PrintDayLetters = true;
     if (o.types)
         print.PrintAction = *o.types;
     if (o.groups) {
@@ -159,7 +177,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     const bool notes = args.first() == NotesOption;
     const QString title = notes ? QStringLiteral("Export notes PDF") : QStringLiteral("Export PDF");
     Overrides overrides;
-    const QString reason = notes ? (args.size() == 3 ? QString() : Usage) : parseOverrides(args.mid(3), overrides);
+    const QString reason = parseOverrides(args.mid(3), overrides, notes);
     if (!reason.isEmpty())
         return FailWith(err, ExitUsage, QStringLiteral("Command line error"),
                     reason == Usage ? Usage : reason + QLatin1Char('\n') + Usage);
@@ -171,16 +189,28 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
         return code;
 
     int leftWeek = DefaultFirstWeek(calendar);
-    if (overrides.from) {
-        const QDate monday = MondayOnOrBefore(*overrides.from);
-        const qint64 week = calendar.plannerStart.daysTo(monday) / 7;
-        if (week < 0 || week >= planner.weekCount)
-            return FailWith(err, ExitUsage, QStringLiteral("Command line error"),
-                        QStringLiteral("--from %1 lies outside the planner's weeks (%2 to %3).")
-                            .arg(overrides.from->toString(Qt::ISODate), calendar.plannerStart.toString(Qt::ISODate),
-                                 calendar.plannerEnd().toString(Qt::ISODate)));
-        leftWeek = int(week);
+    // The planner week of a date given as `option`, or a reason it has none.
+    const auto weekOf = [&](const QString &option, const QDate &date, int &week) -> QString {
+        const qint64 days = calendar.plannerStart.daysTo(MondayOnOrBefore(date));
+        week = int(days / 7);
+        if (days >= 0 && week < planner.weekCount)
+            return {};
+        return QStringLiteral("%1 %2 lies outside the planner's weeks (%3 to %4).")
+            .arg(option, date.toString(Qt::ISODate), calendar.plannerStart.toString(Qt::ISODate),
+                 calendar.plannerEnd().toString(Qt::ISODate));
+    };
+    int lastWeek = -1;
+    QString rangeFault;
+    if (overrides.from)
+        rangeFault = weekOf(QStringLiteral("--from"), *overrides.from, leftWeek);
+    if (rangeFault.isEmpty() && overrides.to) {
+        rangeFault = weekOf(QStringLiteral("--to"), *overrides.to, lastWeek);
+        if (rangeFault.isEmpty() && lastWeek < leftWeek)
+            rangeFault = QStringLiteral("--to %1 lies before the first week printed (%2).")
+                             .arg(overrides.to->toString(Qt::ISODate), calendar.weekDates.value(leftWeek));
     }
+    if (!rangeFault.isEmpty())
+        return FailWith(err, ExitUsage, QStringLiteral("Command line error"), rangeFault);
     const QString caption = TitleBarCaption(planner.titleBarMode, planner, calendar.weekDates.value(leftWeek),
                                             QFileInfo(args.at(1)).absoluteFilePath());
     clsPrint job({planner, calendar, leftWeek, caption, now});
@@ -190,6 +220,11 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     job.PrintCopies = 1;
     job.PrintAction = planner.printAction;
     applyOverrides(job, overrides, planner, leftWeek);
+    if (lastWeek >= 0) {
+        job.PrintFromWeek = leftWeek;
+        job.PrintToWeek = lastWeek;
+        job.CalculateTotalPages();
+    }
     if (notes && planner.notes.isEmpty())
         return FailWith(err, ExitNoPage, QStringLiteral("Read Notes"), CatalogueMessage(36, QStringLiteral("printed")).text);
     if (!notes && job.PrintTotalPages() == 0)
@@ -198,7 +233,7 @@ int exportPdf(const QStringList &args, const AppPaths &paths, const QDateTime &n
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageSize(QPageSize(overrides.paper.value_or(QPageSize::A4)));
     writer.setTitle(caption);
     writer.setCreator(QStringLiteral("Yearwall"));
     PagedTarget target(writer);

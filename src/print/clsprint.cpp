@@ -1,11 +1,13 @@
 #include "clsprint.h"
 
+#include "bankholidays.h"
 #include "calendar.h"
 #include "messages.h"
+#include "printfonts.h"
 
 #include <QLocale>
-#include <algorithm>
 #include <QSet>
+#include <QtMath>
 #include <algorithm>
 
 namespace yw {
@@ -69,8 +71,11 @@ int clsPrint::groupOf(const NameLine &line) const
     return int(m_groups.indexOf(line.group.trimmed()));
 }
 
+// ---- Pages: lines, strips and the week range ------------------------------------
+
 void clsPrint::CalculateTotalPages()
 {
+    m_linePages = 0;
     m_totalPages = 0;
     if (m_groups.isEmpty() || PrintAction.isEmpty())
         return;
@@ -95,24 +100,46 @@ void clsPrint::CalculateTotalPages()
     switch (PrintStyle) {
     case 1:
         for (int count : types)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
     case 2:
         for (int count : groups)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
     case 3:
         for (int count : pairs)
-            m_totalPages += ceilDiv(count, per);
+            m_linePages += ceilDiv(count, per);
         break;
-    default: m_totalPages = ceilDiv(counted, per); break;
+    default: m_linePages = ceilDiv(counted, per); break;
     }
+    m_totalPages = m_linePages * PrintStrips();
+}
+
+int clsPrint::rangeFirstWeek() const
+{
+    return PrintFromWeek >= 0 ? PrintFromWeek : m_source.leftWeek;
+}
+
+int clsPrint::PrintStrips() const
+{
+    if (PrintToWeek < 0)
+        return 1;
+    const int weeks = PrintToWeek - rangeFirstWeek() + 1;
+    return weeks > 0 ? ceilDiv(weeks, qMax(1, PrintWeeks)) : 0;
+}
+
+int clsPrint::stripWeeks(int strip) const
+{
+    if (PrintToWeek < 0)
+        return PrintWeeks;
+    // The last strip holds what is left of the range.
+    return qBound(0, PrintToWeek - (rangeFirstWeek() + strip * PrintWeeks) + 1, PrintWeeks);
 }
 
 void clsPrint::selectLines()
 {
     const int per = qMax(1, PrintLines);
-    m_slots = QList<int>(m_totalPages * per, -1);
+    m_slots = QList<int>(m_linePages * per, -1);
     int slot = 0;
     // The next block starts on a new page.
     const auto closePage = [&] { slot = ceilDiv(slot, per) * per; };
@@ -161,15 +188,20 @@ void clsPrint::selectLines()
 
 int clsPrint::lineAt(int page, int row) const
 {
-    const int slot = (page - 1) * PrintLines + row - 1;
-    return page >= 1 && row >= 1 && row <= PrintLines && slot < m_slots.size() ? m_slots.at(slot) : -1;
+    if (page < 1 || row < 1 || row > PrintLines)
+        return -1;
+    // Every strip has the same pages of lines.
+    const int linePage = m_linePages > 0 ? (page - 1) % m_linePages + 1 : page;
+    const int slot = (linePage - 1) * PrintLines + row - 1;
+    return slot < m_slots.size() ? m_slots.at(slot) : -1;
 }
 
 // ---- Set-up and layout -------------------------------------------------------
 
 void clsPrint::setUp(PrintTarget &target, PrintTarget *printer)
 {
-    target.setFont({PrintFontName, PrintFontSize, false, false});
+    m_titleText = m_source.caption + QStringLiteral(" : ") + PrintedAtText(m_source.now);
+    boundFontSize(printer ? *printer : target);
     if (printer) {
         // The preview's font is made as much smaller as its page is, judged
         // by a run of "X" that fills one printed line.
@@ -185,12 +217,41 @@ void clsPrint::setUp(PrintTarget &target, PrintTarget *printer)
         PrintFontSize = size;
     }
     target.setFont({PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic});
-    m_titleText = m_source.caption + QStringLiteral(" : ") + PrintedAtText(m_source.now);
+    m_layout.strip = -1;
 }
 
-void clsPrint::computeLayout(PrintTarget &target)
+void clsPrint::boundFontSize(PrintTarget &target)
+{
+    // No larger than the page carries: at most the ceiling, and small enough
+    // for a name to fit its line.
+    PrintFontSize = qBound(1, PrintFontSize, MaxPrintFontSize);
+    for (;;) {
+        target.setFont({PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic});
+        if (PrintFontSize <= MinPrintFontSize)
+            break;
+        computeLayout(target, 0);
+        if (m_layout.lineHeight >= target.textHeight(QStringLiteral("X")))
+            break;
+        --PrintFontSize;
+    }
+    m_layout.strip = -1;
+}
+
+PrintFont clsPrint::cellFont(const PrintTarget &target) const
+{
+    // The printer prints cells at two thirds of the font; the preview keeps it.
+    PrintFont font = target.font();
+    if (m_printing)
+        font.size = qMax(1, font.size / 3 * 2);
+    return font;
+}
+
+void clsPrint::computeLayout(PrintTarget &target, int strip)
 {
     Layout &l = m_layout;
+    l.strip = strip;
+    l.firstWeek = rangeFirstWeek() + strip * PrintWeeks;
+    l.weeks = stripWeeks(strip);
     l.symbolSize = target.textHeight(QStringLiteral("X"));
     qreal name = 0, group = 0, initials = 0;
     for (const NameLine &line : m_source.planner.nameLines) {
@@ -204,15 +265,29 @@ void clsPrint::computeLayout(PrintTarget &target)
     l.titleHeight = d;
     l.left = l.right = 100;
     l.top = 2 * d + 300;
-    l.bottom = 5 * d + 200;
+    const int keyLeft = l.left + qRound(target.textWidth(QStringLiteral("Key : ")));
+    m_keyEntries.clear();
+    l.keyColumns = 4;
+    l.keyRows = 5;
+    if (PrintKeyOfSymbols)
+        layoutSymbolKey(target, keyLeft);
+    l.bottom = qMax(5, l.keyRows) * d + 200;
     l.nameWidth = qRound(name) + 200;
     l.groupWidth = qRound(group) + 200;
     l.initialsWidth = qRound(initials) + 200;
     const int w = m_source.planner.showInits ? l.groupWidth + l.initialsWidth : l.nameWidth;
-    l.weekWidth = qMax(0, (Scale - l.left - l.right - w) / qMax(1, PrintWeeks));
+    l.weekWidth = qMax(0, (Scale - l.left - l.right - w) / qMax(1, l.weeks));
     l.dayWidth = l.weekWidth / 5;
     l.headingHeight = d + 200;
-    l.lineHeight = qMax(0, (Scale - l.top - l.bottom - l.headingHeight) / qMax(1, PrintLines));
+    l.dayRowsHeight = 0;
+    if (PrintDayLetters) {
+        const PrintFont font = target.font();
+        target.setFont(cellFont(target));
+        l.dayRowsHeight = 2 * qCeil(target.textHeight(QStringLiteral("X"))) + 100;   // each row holds its text whole
+        target.setFont(font);
+    }
+    l.gridTop = l.top + l.headingHeight + l.dayRowsHeight;
+    l.lineHeight = qMax(0, (Scale - l.gridTop - l.bottom) / qMax(1, PrintLines));
     l.halfDayHeight = l.lineHeight / 2;
     l.x0 = l.left + w;
 }
@@ -242,89 +317,141 @@ QString clsPrint::subtitle(int page) const
 
 void clsPrint::drawHeader(PrintTarget &target, int page, const QString &subtitleText)
 {
-    target.drawText(QPointF(100, 100), m_titleText);
-    m_documentStarted = true;
     const QString pageText = QStringLiteral("Page ") + withSign(page) + QStringLiteral(" of ") + withSign(m_totalPages);
-    target.drawText(QPointF(Scale - qRound(target.textWidth(pageText)) - 100, 100), pageText);
-    if (!subtitleText.isEmpty())
-        target.drawText(QPointF((Scale - qRound(target.textWidth(subtitleText))) / 2,
+    const int pageX = Scale - qRound(target.textWidth(pageText)) - 100;
+    {
+        // The title keeps clear of the page number.
+        const FittedText title(target, m_titleText, pageX - 300);
+        target.drawText(QPointF(100, 100), title.text());
+    }
+    m_documentStarted = true;
+    target.drawText(QPointF(pageX, 100), pageText);
+    if (!subtitleText.isEmpty()) {
+        const FittedText subtitle(target, subtitleText, Scale - 200);
+        target.drawText(QPointF((Scale - qRound(target.textWidth(subtitle.text()))) / 2,
                                 qRound(target.textHeight(m_titleText)) + 200),
-                        subtitleText);
+                        subtitle.text());
+    }
 }
 
-void clsPrint::drawPage(PrintTarget &target, int page, bool printing)
+void clsPrint::drawPage(PrintTarget &target, int page)
+{
+    const int strip = m_linePages > 0 ? (page - 1) / m_linePages : 0;
+    const int linePage = page - strip * m_linePages;
+    if (m_layout.strip != strip)
+        computeLayout(target, strip);
+    drawHeader(target, page, subtitle(linePage));
+    drawWeekHeadings(target);
+    if (PrintDayLetters)
+        drawDayLetters(target);
+    drawNames(target, linePage);
+    drawCells(target, linePage);
+    drawGridLines(target);
+    drawKey(target);
+}
+
+void clsPrint::drawWeekHeadings(PrintTarget &target)
+{
+    const Layout &l = m_layout;
+    for (int i = 0; i < l.weeks; ++i) {
+        const FittedText heading(target, m_source.calendar.weekDates.value(l.firstWeek + i), l.weekWidth - 100);
+        const int x = l.x0 + i * l.weekWidth + (l.weekWidth - qRound(target.textWidth(heading.text()))) / 2;
+        const int y = l.top + (l.headingHeight - qRound(target.textHeight(heading.text()))) / 2;
+        target.drawText(QPointF(x, y), heading.text());
+    }
+}
+
+void clsPrint::drawDayLetters(PrintTarget &target)
+{
+    const Layout &l = m_layout;
+    const PrintFont font = target.font();
+    target.setFont(cellFont(target));
+    const int y0 = l.top + l.headingHeight;
+    const int rowHeight = (l.dayRowsHeight - 100) / 2;
+    static const char letters[] = "MTWTF";
+    for (int c = 0; c < 5 * l.weeks; ++c) {
+        const int column = 5 * l.firstWeek + c;
+        const QRectF day(l.x0 + c * l.dayWidth, y0, l.dayWidth, l.dayRowsHeight);
+        // A bank holiday is a "*" in every row of its day: the first row tells.
+        if (IsBankHolidayColumn(m_source.planner, column, 0))
+            target.fillBox(day, LightGrey);
+        const QString texts[2] = {QString(QLatin1Char(letters[c % 5])),
+                                  QString::number(m_source.calendar.dateOfColumn(column).day())};
+        for (int row = 0; row < 2; ++row) {
+            const FittedText text(target, texts[row], l.dayWidth - 40, rowHeight);
+            target.drawText(QPointF(day.x() + int(l.dayWidth - qRound(target.textWidth(text.text()))) / 2,
+                                    y0 + 50 + row * rowHeight),
+                            text.text());
+        }
+    }
+    target.setFont(font);
+}
+
+void clsPrint::drawNames(PrintTarget &target, int page)
 {
     const Layout &l = m_layout;
     const Planner &planner = m_source.planner;
-    drawHeader(target, page, subtitle(page));
-
-    for (int i = 0; i < PrintWeeks; ++i) {
-        const QString heading = m_source.calendar.weekDates.value(m_source.leftWeek + i);
-        const int x = l.x0 + i * l.weekWidth + (l.weekWidth - qRound(target.textWidth(heading))) / 2;
-        const int y = l.top + (l.headingHeight - qRound(target.textHeight(heading))) / 2;
-        target.drawText(QPointF(x, y), heading);
-    }
-
     for (int r = 1; r <= PrintLines; ++r) {
         const int n = lineAt(page, r);
         if (n < 0)
             continue;
         const NameLine &line = planner.nameLines.at(n);
-        const int y = l.top + l.headingHeight + (r - 1) * l.lineHeight
-                      + (l.lineHeight - qRound(target.textHeight(QStringLiteral("X")))) / 2;
+        const int rowTop = l.gridTop + (r - 1) * l.lineHeight;
+        const auto textTop = [&] { return rowTop + (l.lineHeight - qRound(target.textHeight(QStringLiteral("X")))) / 2; };
         if (planner.showInits) {
-            target.drawText(QPointF(l.left, y), QLatin1Char(' ') + line.group.trimmed());
-            const QString initials = line.initials.trimmed();
-            target.drawText(QPointF(l.left + l.groupWidth + (l.initialsWidth - qRound(target.textWidth(initials))) / 2, y),
-                            initials);
+            {
+                const FittedText group(target, QLatin1Char(' ') + line.group.trimmed(), l.groupWidth, l.lineHeight);
+                target.drawText(QPointF(l.left, textTop()), group.text());
+            }
+            const FittedText initials(target, line.initials.trimmed(), l.initialsWidth, l.lineHeight);
+            target.drawText(QPointF(l.left + l.groupWidth + (l.initialsWidth - qRound(target.textWidth(initials.text()))) / 2,
+                                    textTop()),
+                            initials.text());
         } else {
-            target.drawText(QPointF(l.left, y), line.isGroupHeading()
-                                                    ? QStringLiteral(" (") + line.group.trimmed() + QLatin1Char(')')
-                                                    : QLatin1Char(' ') + line.name.trimmed());
+            const FittedText name(target, line.isGroupHeading() ? QStringLiteral(" (") + line.group.trimmed() + QLatin1Char(')')
+                                                                : QLatin1Char(' ') + line.name.trimmed(),
+                                  l.nameWidth, l.lineHeight);
+            target.drawText(QPointF(l.left, textTop()), name.text());
         }
     }
-
-    drawCells(target, page, printing);
-    drawGridLines(target, printing);
-    drawKey(target);
 }
 
-void clsPrint::drawCells(PrintTarget &target, int page, bool printing)
+void clsPrint::drawCells(PrintTarget &target, int page)
 {
     const Layout &l = m_layout;
     const PrintFont font = target.font();
-    if (printing)
-        target.setFont({font.name, qMax(1, font.size / 3 * 2), font.bold, font.italic});
+    if (m_printing)
+        target.setFont(cellFont(target));
     const QPointF twips = target.twipsPerPixel();
     const QPointF pixel(qRound(twips.x()), qRound(twips.y()));
-    const int firstColumn = 5 * m_source.leftWeek;
+    const int firstColumn = 5 * l.firstWeek;
     for (int r = 1; r <= PrintLines; ++r) {
         const int n = lineAt(page, r);
         if (n < 0)
             continue;
         for (int h = 0; h < 2; ++h) {
             const QByteArray row = m_source.planner.gridDataRows.value(2 * n + h);
-            for (int c = 0; c < 5 * PrintWeeks; ++c) {
+            for (int c = 0; c < 5 * l.weeks; ++c) {
                 const int column = firstColumn + c;
                 if (column < 0 || column >= row.size())
                     continue;
                 const QPointF origin(l.x0 + c * l.dayWidth + pixel.x(),
-                                     l.top + l.headingHeight + (r - 1) * l.lineHeight + h * l.halfDayHeight + pixel.y());
+                                     l.gridTop + (r - 1) * l.lineHeight + h * l.halfDayHeight + pixel.y());
                 drawCell(target, row.at(column), QRectF(origin, QSizeF(l.dayWidth, l.halfDayHeight)), pixel);
             }
         }
     }
-    if (printing)
+    if (m_printing)
         target.setFont(font);
 }
 
 void clsPrint::drawBoxedText(PrintTarget &target, const QRectF &cell, const QString &text)
 {
     target.fillBox(cell, LightGrey);
-    const QString shown = text.trimmed();
-    target.drawText(QPointF(cell.x() + int(cell.width() - qRound(target.textWidth(shown))) / 2,
-                            cell.y() + int(cell.height() - qRound(target.textHeight(shown))) / 2),
-                    shown);
+    const FittedText shown(target, text.trimmed(), cell.width(), cell.height());
+    target.drawText(QPointF(cell.x() + int(cell.width() - qRound(target.textWidth(shown.text()))) / 2,
+                            cell.y() + int(cell.height() - qRound(target.textHeight(shown.text()))) / 2),
+                    shown.text());
 }
 
 void clsPrint::drawCell(PrintTarget &target, char code, const QRectF &cell, QPointF pixel)
@@ -371,13 +498,17 @@ void clsPrint::drawCell(PrintTarget &target, char code, const QRectF &cell, QPoi
     // Blank cells, and capitals past "O" that have no picture, stay empty.
 }
 
-void clsPrint::drawGridLines(PrintTarget &target, bool printing)
+void clsPrint::drawGridLines(PrintTarget &target)
 {
     const Layout &l = m_layout;
-    const int thick = printing ? 3 : 1;
+    // Thick lines are 3 pixels of the 600-dot printer, as wide on any page.
+    const qreal twips = target.twipsPerPixel().x();
+    const int thick = !m_printing ? 1 : target.isPrinter() ? 3 : qMax(1, qRound(3 * 2.4 / qMax(0.1, twips)));
     const int xR = Scale - l.right;
     const int yB = Scale - l.bottom;
-    const int yH = l.top + l.headingHeight;
+    const int yH = l.gridTop;
+    // With day letters the day lines run up to the week headings.
+    const int yDays = l.top + l.headingHeight;
     const int xI = l.left + l.groupWidth;
     const auto line = [&](int width, qreal x1, qreal y1, qreal x2, qreal y2) {
         target.setDrawWidth(width);
@@ -391,6 +522,8 @@ void clsPrint::drawGridLines(PrintTarget &target, bool printing)
     if (m_source.planner.showInits)
         line(thick, xI, yH, xI, yB);
     line(thick, l.x0, l.top, l.x0, yB);
+    if (PrintDayLetters)
+        line(1, l.x0, yDays, xR, yDays);
     for (int i = 1; i <= 2 * PrintLines - 1; ++i) {
         const int y = yH + i * l.halfDayHeight;
         if (i % 2)
@@ -398,64 +531,14 @@ void clsPrint::drawGridLines(PrintTarget &target, bool printing)
         else
             line(thick, l.left, y, xR, y);
     }
-    for (int i = 1; i <= 5 * PrintWeeks - 1; ++i) {
+    for (int i = 1; i <= 5 * l.weeks - 1; ++i) {
         const int x = l.x0 + i * l.dayWidth;
         if (i % 5)
-            line(1, x, yH, x, yB);
+            line(1, x, PrintDayLetters ? yDays : yH, x, yB);
         else
             line(thick, x, l.top, x, yB);
     }
     target.setDrawWidth(1);
-}
-
-void clsPrint::drawKey(PrintTarget &target)
-{
-    const Layout &l = m_layout;
-    const Planner &planner = m_source.planner;
-    const int y0 = Scale - l.bottom + 100;
-    const QString keyText = QStringLiteral("Key : ");
-    target.drawText(QPointF(l.left, y0), keyText);
-    const int k = l.left + qRound(target.textWidth(keyText));
-    const int columns[4] = {k, k + (Scale - k) / 4, k + ((Scale - k) * 2) / 4, k + ((Scale - k) / 4) * 3};
-    const qreal rowHeight = target.textHeight(QStringLiteral("X"));
-    const qreal side = l.symbolSize;
-    const auto label = [&](int index, int x, qreal y) {   // 1-based
-        const QString description = planner.colouredLabels.value(index - 1, UnusedLabel()).trimmed();
-        if (PrintInColour) {
-            target.fillBox(QRectF(x, y, side, side), 0xFF000000 | LabelColours().at(index - 1));
-            target.drawText(QPointF(x + side, y), QStringLiteral(" : ") + description);
-        } else {
-            target.drawText(QPointF(x, y), withSign(index) + QStringLiteral(" : ") + description);
-        }
-    };
-    const auto meeting = [&](int index, int x, qreal y) {   // 1-based
-        const Meeting &m = planner.meetings.at(index - 1);
-        const QString description = m.description.trimmed();
-        const bool other = m.letter == CellCode::OtherMeeting;
-        if (PrintGraphics) {
-            const QRectF box(x, y, side, side);
-            if (!other)
-                target.paintPicture(box, Picture{PictureId::MeetingA + (m.letter - 'a')}, PictureInk::Colour);
-            else if (PrintInColour)
-                target.paintPicture(box, Picture{PictureId::MeetingOther}, PictureInk::Colour);
-            else
-                target.paintPicture(box, PrintPicture(17), PictureInk::Grey);
-            target.drawText(QPointF(x + side, y), QStringLiteral(" : ") + description);
-        } else {
-            const QString letter = other ? QStringLiteral("Mtg") : QString(QLatin1Char(m.letter)).toUpper();
-            target.drawText(QPointF(x, y), letter + QStringLiteral(" : ") + description);
-        }
-    };
-    const int meetings = qMin(int(planner.meetings.size()), Planner::MaxMeetings);
-    for (int i = 1; i <= 5; ++i) {
-        const qreal y = y0 + (i - 1) * rowHeight;
-        label(i, columns[0], y);
-        label(i + 5, columns[1], y);
-        if (i <= meetings)
-            meeting(i, columns[2], y);
-        if (i + 5 <= meetings)
-            meeting(i + 5, columns[3], y);
-    }
 }
 
 // ---- Runs ------------------------------------------------------------------------
@@ -469,29 +552,33 @@ clsPrint::Result clsPrint::fail(PrintTarget &printer, Messenger &messenger)
     return Result::Failed;
 }
 
+clsPrint::Result clsPrint::cancel(PrintTarget &printer)
+{
+    if (m_documentStarted)
+        printer.killDoc();
+    m_documentStarted = false;
+    return Result::Cancelled;
+}
+
 clsPrint::Result clsPrint::PrintPlanner(PrintTarget &printer, Messenger &messenger, PrintProgress &progress)
 {
+    m_printing = true;
     printer.setOrientation(PrintOrientation);
     printer.setColorMode(PrintInColour ? PrintTarget::Colour : PrintTarget::Monochrome);
     setUp(printer, nullptr);
-    computeLayout(printer);
     if (PrintAction.isEmpty())
         return Result::Printed;
     selectLines();
     for (int c = 1; c <= PrintCopies; ++c) {
         for (int p = 1; p <= m_totalPages; ++p) {
             progress.showProgress(((c - 1) * m_totalPages + p) * 100 / (m_totalPages * PrintCopies));
-            drawPage(printer, p, true);
+            drawPage(printer, p);
             if (p < m_totalPages)
                 printer.newPage();
             if (printer.failed())
                 return fail(printer, messenger);
-            if (progress.cancelRequested()) {
-                if (m_documentStarted)
-                    printer.killDoc();
-                m_documentStarted = false;
-                return Result::Cancelled;
-            }
+            if (progress.cancelRequested())
+                return cancel(printer);
         }
         if (c < PrintCopies && m_totalPages > 0 && !printer.newPage())
             return fail(printer, messenger);
@@ -504,6 +591,7 @@ clsPrint::Result clsPrint::PrintPlanner(PrintTarget &printer, Messenger &messeng
 
 void clsPrint::PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageNumber)
 {
+    m_printing = false;
     const QSizeF paper = printer.size();
     QSizeF box = paper.width() < paper.height() && paper.height() > 0
                      ? QSizeF(1800 * paper.width() / paper.height(), 1800)
@@ -512,199 +600,35 @@ void clsPrint::PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageN
         box.transpose();
     preview.setSize(box);
     setUp(preview, &printer);
-    computeLayout(preview);
-    preview.clear();
+    drawOnePage(preview, pageNumber);
+}
+
+void clsPrint::drawOnePage(PrintTarget &target, int pageNumber)
+{
+    target.clear();
     if (PrintAction.isEmpty())
         return;
     selectLines();
     if (m_totalPages == 0)
         return;
-    drawPage(preview, qBound(1, pageNumber, m_totalPages), false);
-    preview.endDoc();
+    drawPage(target, qBound(1, pageNumber, m_totalPages));
+    target.endDoc();
 }
 
-// ---- Notes -------------------------------------------------------------------------
-
-QStringList clsPrint::WrapText(const QString &text, qreal width, const PrintTarget &target)
+QSizeF clsPrint::PaperInOrientation(const PrintTarget &printer, int orientation)
 {
-    QStringList lines;
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // A line break typed in the note starts a new printed line.
-    for (const QString &paragraph : normal.split(QLatin1Char('\n'))) {
-        qsizetype start = 0;
-        qsizetype lastBlank = -1;
-        for (qsizetype i = 0; i < paragraph.size(); ++i) {
-            if (paragraph.at(i) == QLatin1Char(' ')) {
-                lastBlank = i;
-                continue;
-            }
-            if (target.textWidth(paragraph.mid(start, i - start + 1)) <= width)
-                continue;
-            // Cut after the last blank; a word wider than the line is cut
-            // before the character that overflows (at least one per line).
-            const qsizetype cut = lastBlank >= start ? lastBlank + 1 : qMax(i, start + 1);
-            lines.append(paragraph.mid(start, cut - start));
-            start = cut;
-            lastBlank = -1;
-            i = start - 1;
-        }
-        lines.append(paragraph.mid(start));
-    }
-    return lines;
+    QSizeF paper = printer.size();
+    if (printer.orientation() != orientation)
+        paper.transpose();
+    return paper;
 }
 
-qreal clsPrint::noteHeight(const QStringList &lines, qreal lineHeight) const
+void clsPrint::DrawPage(PrintTarget &target, int pageNumber)
 {
-    return (lines.size() + 3) * lineHeight;
-}
-
-void clsPrint::drawNoteSymbol(PrintTarget &target, char code, qreal y, qreal side)
-{
-    const Planner &planner = m_source.planner;
-    const QRectF box(100, y, side, side);
-    Picture picture;
-    QString description = QStringLiteral("(No symbol)");
-    if (CellCode::isSymbol(code)) {
-        picture = Picture{PictureId::HolidayRequested + (code - CellCode::FirstSymbol)};
-        description = SymbolDescriptions().value(code - CellCode::FirstSymbol);
-    } else if (CellCode::isMeeting(code)) {
-        picture = Picture{code == CellCode::OtherMeeting ? PictureId::MeetingOther : PictureId::MeetingA + (code - 'a')};
-        const auto it = std::find_if(planner.meetings.begin(), planner.meetings.end(),
-                                     [code](const Meeting &m) { return m.letter == code; });
-        description = it != planner.meetings.end() ? it->description.trimmed() : QStringLiteral("(No description)");
-    } else if (CellCode::isLabel(code)) {
-        const int digit = code - '0';
-        if (PrintInColour)
-            picture = Picture{PictureId::Label0 + digit};
-        const QString label = planner.colouredLabels.value(digit, UnusedLabel()).trimmed();
-        description = label == UnusedLabel() ? QLatin1Char('(') + LabelColourNames().value(digit) + QLatin1Char(')')
-                                             : label;
-    } else if (code == CellCode::BankHoliday) {
-        picture = Picture{PictureId::BankHoliday};
-        description = QStringLiteral("Bank holiday");
-    } else if (code == CellCode::NotAvailable) {
-        picture = Picture{PictureId::NotAvailable};
-        description = QStringLiteral("Not available");
-    }
-    if (PrintGraphics && !picture.isNull()) {
-        target.paintPicture(box, picture, PictureInk::Colour);
-    } else {
-        target.setDrawWidth(1);
-        target.drawLine(box.topLeft(), box.topRight());
-        target.drawLine(box.topRight(), box.bottomRight());
-        target.drawLine(box.bottomRight(), box.bottomLeft());
-        target.drawLine(box.bottomLeft(), box.topLeft());
-    }
-    target.drawText(QPointF(2 * side, y), description);
-}
-
-QString clsPrint::noteHeading(const Note &note) const
-{
-    const NameLine line = m_source.planner.nameLines.value(note.row / 2);
-    QString heading;
-    if (m_source.planner.showInits) {
-        const QString initials = line.initials.trimmed();
-        const QString group = line.group.trimmed();
-        if (!initials.isEmpty())
-            heading = QStringLiteral("Note on ") + initials + (group.isEmpty() ? QString() : QStringLiteral(", ") + group + QLatin1Char(','));
-        else
-            heading = group.isEmpty() ? QStringLiteral("(Unknown)") : QStringLiteral("Note on ") + group;
-    } else {
-        heading = QStringLiteral("Note on ") + line.name.trimmed();
-    }
-    return heading + QStringLiteral(" for ") + CellDateDescription(m_source.calendar, note.row, note.column)
-           + QLatin1Char('.');
-}
-
-clsPrint::Result clsPrint::PrintAllNotes(PrintTarget &printer, Messenger &messenger, PrintProgress &progress)
-{
-    printer.setOrientation(PrintOrientation);
-    printer.setColorMode(PrintInColour ? PrintTarget::Colour : PrintTarget::Monochrome);
-    setUp(printer, nullptr);
-    const Planner &planner = m_source.planner;
-    const qreal d = qRound(printer.textHeight(m_titleText));
-    const qreal lineHeight = printer.textHeight(QStringLiteral("X"));
-    const qreal top = 2 * d + 300;
-    const qreal usable = Scale - top - 100;
-    const qreal wrapWidth = Scale - 100 - 1000;
-
-    QList<QStringList> wrapped;
-    wrapped.reserve(planner.notes.size());
-    for (const Note &note : planner.notes)
-        wrapped.append(WrapText(note.text, wrapWidth, printer));
-
-    m_totalPages = 1;
-    qreal room = usable;
-    for (const QStringList &lines : wrapped) {
-        const qreal h = noteHeight(lines, lineHeight);
-        if (room < h) {
-            ++m_totalPages;
-            room = usable - h;
-        } else {
-            room -= h;
-        }
-    }
-    if (room < 2 * lineHeight)
-        ++m_totalPages;
-
-    const QString notesTitle = QStringLiteral("Notes");
-    for (int c = 1; c <= PrintCopies; ++c) {
-        room = usable;
-        int p = 1;
-        qreal y = top;
-        progress.showProgress(((c - 1) * m_totalPages + p) * 100 / (m_totalPages * PrintCopies));
-        drawHeader(printer, p, notesTitle);
-        for (int i = 0; i < planner.notes.size(); ++i) {
-            const Note &note = planner.notes.at(i);
-            const QByteArray row = planner.gridDataRows.value(note.row);
-            const char code = note.column >= 0 && note.column < row.size() ? row.at(note.column) : ' ';
-            const QStringList &lines = wrapped.at(i);
-            const qreal h = noteHeight(lines, lineHeight);
-            if (room < h) {
-                ++p;
-                progress.showProgress(((c - 1) * m_totalPages + p) * 100 / (m_totalPages * PrintCopies));
-                printer.newPage();
-                drawHeader(printer, p, notesTitle);
-                y = top;
-                room = usable - h;
-            } else {
-                room -= h;
-            }
-            y += lineHeight;
-            drawNoteSymbol(printer, code, y, lineHeight);
-            y += lineHeight;
-            printer.drawText(QPointF(2 * lineHeight, y), noteHeading(note));
-            y += lineHeight;
-            for (const QString &text : lines) {
-                printer.drawText(QPointF(1000, y), text);
-                y += lineHeight;
-            }
-            if (printer.failed())
-                return fail(printer, messenger);
-            if (progress.cancelRequested()) {
-                printer.killDoc();
-                m_documentStarted = false;
-                return Result::Cancelled;
-            }
-        }
-        if (room < 2 * lineHeight) {
-            printer.newPage();
-            drawHeader(printer, ++p, notesTitle);
-            y = top;
-        }
-        y += lineHeight;
-        printer.drawText(QPointF(100, y), QStringLiteral("End of notes"));
-        if (c < PrintCopies)
-            printer.newPage();
-        if (printer.failed())
-            return fail(printer, messenger);
-    }
-    if (!printer.endDoc())
-        return fail(printer, messenger);
-    m_documentStarted = false;
-    return Result::Printed;
+    m_printing = true;
+    target.setColorMode(PrintInColour ? PrintTarget::Colour : PrintTarget::Monochrome);
+    setUp(target, nullptr);
+    drawOnePage(target, pageNumber);
 }
 
 } // namespace yw

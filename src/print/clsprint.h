@@ -8,6 +8,7 @@
 #include "interaction.h"
 #include "planner.h"
 #include "printtarget.h"
+#include "textfit.h"
 #include "weekcalendar.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ public:
     explicit clsPrint(const PrintSource &source);
 
     QString PrintAction;          // type digits, once per copy with "*" between
-    int PrintWeeks = 4;
+    int PrintWeeks = 4;           // weeks a page (the width of one strip)
     int PrintLines = 20;
     int PrintCopies = 1;
     QString PrintFontName = QStringLiteral("Arial");
@@ -53,6 +54,15 @@ public:
     bool PrintInColour = true;
     bool PrintGraphics = true;
     int PrintStyle = 0;
+    // The weeks printed (0-based, inclusive): from PrintFromWeek (-1: the
+    // left week) to PrintToWeek (-1: one strip of PrintWeeks weeks), as
+    // consecutive strips of PrintWeeks weeks, each with its pages of lines.
+    int PrintFromWeek = -1;
+    int PrintToWeek = -1;
+    // The key lists the standard symbols too (and only the labels in use).
+    bool PrintKeyOfSymbols = false;
+    // The day letters and day numbers under each week heading.
+    bool PrintDayLetters = false;
 
     int PrintTotalPages() const { return m_totalPages; }
     void PrintGroupInit(int count);
@@ -60,6 +70,9 @@ public:
     QStringList printGroups() const { return m_groups; }
 
     void CalculateTotalPages();
+    // The strips of the week range, and the pages of lines each one has.
+    int PrintStrips() const;
+    int linePages() const { return m_linePages; }
 
     // Every page of every copy on the printer. Failed: message 28 was shown
     // and the document aborted; Cancelled: the job was aborted after a page.
@@ -67,12 +80,18 @@ public:
     // One page drawn on the preview; the printer lends its paper shape and
     // font widths. PrintFontSize becomes the reduced preview size.
     void PreviewPage(PrintTarget &printer, PrintTarget &preview, int pageNumber);
+    // One page drawn as the printer draws it, on a target the paper's size
+    // (the large preview).
+    void DrawPage(PrintTarget &target, int pageNumber);
     // The notes printout.
     Result PrintAllNotes(PrintTarget &printer, Messenger &messenger, PrintProgress &progress);
 
     // The name line (0-based) printed on row r (1-based) of page p, or -1.
     int lineAt(int page, int row) const;
     bool documentStarted() const { return m_documentStarted; }
+
+    // The printer's paper in the given orientation, in twips.
+    static QSizeF PaperInOrientation(const PrintTarget &printer, int orientation);
 
     // Word wrap of the notes printout, at `width` page units.
     static QStringList WrapText(const QString &text, qreal width, const PrintTarget &target);
@@ -83,35 +102,79 @@ private:
         int left = 100, right = 100, top = 0, bottom = 0;
         int nameWidth = 0, groupWidth = 0, initialsWidth = 0;
         int weekWidth = 0, dayWidth = 0, headingHeight = 0, lineHeight = 0, halfDayHeight = 0, x0 = 0;
+        int dayRowsHeight = 0;     // the day letters and numbers, 0 without them
+        int gridTop = 0;           // under the headings: the first name line
+        int strip = -1;            // the strip laid out, its first week and weeks
+        int firstWeek = 0, weeks = 0;
+        int keyColumns = 4, keyRows = 5;
+    };
+    // One entry of the key: a picture, a filled square or a grey box, and its text.
+    struct KeyEntry {
+        enum Mark { None, Pict, Square, GreyBox } mark = None;
+        Picture picture;
+        PictureInk ink = PictureInk::Colour;
+        QRgb colour = 0;
+        QString text;
+    };
+    // A run of one note's lines on one page.
+    struct NoteBlock {
+        int note = 0;
+        int firstLine = 0, lineCount = 0;
+        bool continued = false;
     };
 
     bool includesType(const NameLine &line) const;
     QString actionDigits() const;   // up to the first "*"
     int groupOf(const NameLine &line) const;   // 0-based, -1 when not printed
     void selectLines();
+    int rangeFirstWeek() const;
+    int stripWeeks(int strip) const;
     void setUp(PrintTarget &target, PrintTarget *printer);
-    void computeLayout(PrintTarget &target);
-    void drawPage(PrintTarget &target, int page, bool printing);
+    void boundFontSize(PrintTarget &target);
+    void computeLayout(PrintTarget &target, int strip);
+    PrintFont cellFont(const PrintTarget &target) const;
+    void drawPage(PrintTarget &target, int page);
+    // One page of a preview: cleared, then drawn when there is one.
+    void drawOnePage(PrintTarget &target, int pageNumber);
     void drawHeader(PrintTarget &target, int page, const QString &subtitle);
     QString subtitle(int page) const;
-    void drawCells(PrintTarget &target, int page, bool printing);
+    void drawWeekHeadings(PrintTarget &target);
+    void drawDayLetters(PrintTarget &target);
+    void drawNames(PrintTarget &target, int page);
+    void drawCells(PrintTarget &target, int page);
     void drawCell(PrintTarget &target, char code, const QRectF &cell, QPointF pixel);
     void drawBoxedText(PrintTarget &target, const QRectF &cell, const QString &text);
-    void drawGridLines(PrintTarget &target, bool printing);
+    void drawGridLines(PrintTarget &target);
+    // The key (clsprintkey.cpp).
     void drawKey(PrintTarget &target);
-    // The notes' pieces.
-    qreal noteHeight(const QStringList &lines, qreal lineHeight) const;
+    void drawSymbolKey(PrintTarget &target, int y0, int k);
+    KeyEntry labelEntry(int index) const;     // 1-based
+    KeyEntry meetingEntry(int index) const;   // 1-based
+    QList<KeyEntry> symbolKeyEntries() const;
+    void layoutSymbolKey(PrintTarget &target, int k);
+    void drawKeyEntry(PrintTarget &target, const KeyEntry &entry, int x, qreal y, int width);
+    // The notes' pieces (clsprintnotes.cpp).
+    void layoutNotes(PrintTarget &printer, qreal usable, qreal lineHeight);
+    void drawNotesPage(PrintTarget &target, int page, qreal top, qreal lineHeight);
     void drawNoteSymbol(PrintTarget &target, char code, qreal y, qreal side);
     QString noteHeading(const Note &note) const;
     Result fail(PrintTarget &printer, Messenger &messenger);
+    Result cancel(PrintTarget &printer);
 
     PrintSource m_source;
     QStringList m_groups;
     QList<int> m_slots;
+    int m_linePages = 0;
     int m_totalPages = 0;
     bool m_documentStarted = false;
+    bool m_printing = false;   // the printer's cell font and line widths
     QString m_titleText;
     Layout m_layout;
+    QList<KeyEntry> m_keyEntries;   // the key of symbols, in order
+    // The notes printout: each note's lines, and the blocks of each page.
+    QList<TextWrapper::Lines> m_noteLines;
+    QList<NoteBlock> m_blocks;
+    QList<int> m_pageFirstBlock;   // one per page, and the end
 };
 
 // The employee type of a line, 0..4 for "1".."5", or -1 when it has none.

@@ -1,5 +1,7 @@
 #include "paintertarget.h"
 
+#include "printfonts.h"
+
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -21,18 +23,10 @@ bool PainterTarget::setColorMode(int mode)
 
 void PainterTarget::setFont(const PrintFont &font)
 {
-    // The settings' default "Arial" is printed with its metric twin,
-    // installed with the program.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    Q_UNUSED(substituted)
     m_printFont = font;
-    QFont qfont(font.name);
-    qfont.setPointSize(qMax(1, font.size));
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
+    QFont qfont = PrintQFont(font);
+    if (m_paged)
+        qfont.setHintingPreference(QFont::PreferFullHinting);
     m_font = QFont(qfont, device());
     m_metrics = QFontMetricsF(m_font, device());
     if (m_painter.isActive())
@@ -70,6 +64,8 @@ bool PainterTarget::ensurePainter()
         return false;
     }
     m_painter.setFont(m_font);
+    // Pictures stored once must keep every pixel (no lossy compression).
+    m_painter.setRenderHint(QPainter::LosslessImageRendering, m_paged);
     return true;
 }
 
@@ -108,7 +104,28 @@ void PainterTarget::paintPicture(const QRectF &box, Picture picture, PictureInk 
 {
     if (!ensurePainter())
         return;
-    PaintPicture(m_painter, toDevice(box), picture, m_grey ? PictureInk::Grey : ink);
+    const QRectF rect = toDevice(box);
+    const PictureInk shown = m_grey ? PictureInk::Grey : ink;
+    const QSize pixels(qRound(rect.width()), qRound(rect.height()));
+    if (!m_paged || pixels.isEmpty() || pixels.width() > 2000 || pixels.height() > 2000) {
+        PaintPicture(m_painter, rect, picture, shown);
+        return;
+    }
+    m_painter.drawImage(rect, pictureImage({picture, shown, pixels}));
+}
+
+const QImage &PainterTarget::pictureImage(const PictureKey &key)
+{
+    auto it = m_pictures.find(key);
+    if (it == m_pictures.end()) {
+        QImage image(key.pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PaintPicture(painter, QRectF(QPointF(0, 0), QSizeF(key.pixels)), key.picture, key.ink);
+        painter.end();
+        it = m_pictures.insert(key, image);
+    }
+    return *it;
 }
 
 // ---- Printer and PDF file ---------------------------------------------------
@@ -116,11 +133,13 @@ void PainterTarget::paintPicture(const QRectF &box, Picture picture, PictureInk 
 PagedTarget::PagedTarget(QPagedPaintDevice &printer, PrinterControl control)
     : m_device(&printer), m_control(std::move(control))
 {
+    m_paged = true;
     setFont(PrintFont());
 }
 
 PagedTarget::PagedTarget(QPdfWriter &writer, Use use) : m_device(&writer)
 {
+    m_paged = true;
     m_refuse = use == StandIn;
     writer.setResolution(Resolution);
     setFont(PrintFont());

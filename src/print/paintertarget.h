@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -45,8 +46,28 @@ protected:
     QPainter m_painter;
     bool m_failed = false;
     bool m_refuse = false;
+    // A paged device (a printer or a PDF file) gets each picture as one image
+    // per size, which the PDF writer stores once and places wherever it is
+    // drawn: a page of marked cells then costs a few bytes a cell instead of
+    // every outline again. Its text advances are whole device pixels (1/600
+    // inch), which PDF writes in a third fewer bytes than fractions.
+    bool m_paged = false;
 
 private:
+    struct PictureKey {
+        Picture picture;
+        PictureInk ink;
+        QSize pixels;
+        bool operator==(const PictureKey &) const = default;
+    };
+    friend size_t qHash(const PictureKey &key, size_t seed)
+    {
+        return qHashMulti(seed, int(key.picture.base), int(key.picture.overlay), int(key.ink), key.pixels.width(),
+                          key.pixels.height());
+    }
+    const QImage &pictureImage(const PictureKey &key);
+
+    QHash<PictureKey, QImage> m_pictures;
     PrintFont m_printFont;
     QFont m_font;
     QFontMetricsF m_metrics{QFont()};

@@ -47,6 +47,8 @@ void SetUpPrintParameters(clsPrint &print, const clsINI &ini, const Planner &pla
     print.PrintOrientation = ini.IniPrintOrientation() == 1 ? 1 : 2;
     print.PrintInColour = ini.IniPrintInColour();
     print.PrintGraphics = ini.IniPrintGraphics();
+    print.PrintKeyOfSymbols = ini.IniPrintKeyOfSymbols();
+    print.PrintDayLetters = ini.IniPrintDayLetters();
     print.CalculateTotalPages();
 }
 

@@ -319,6 +319,35 @@ void clsINI::setIniQuickBackupConfirmed(const QString &plannerPath, const QStrin
     write(QuickBackup, PlannerKey(plannerPath), destination);
 }
 
+namespace {
+const QString PrintOptions = QStringLiteral("Print Options");
+
+bool optionOn(const QString &value)
+{
+    return value.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool clsINI::IniPrintKeyOfSymbols() const
+{
+    return optionOn(read(PrintOptions, QStringLiteral("KeyOfSymbols")));
+}
+
+void clsINI::setIniPrintKeyOfSymbols(bool on)
+{
+    write(PrintOptions, QStringLiteral("KeyOfSymbols"), TrueFalse(on));
+}
+
+bool clsINI::IniPrintDayLetters() const
+{
+    return optionOn(read(PrintOptions, QStringLiteral("DayLetters")));
+}
+
+void clsINI::setIniPrintDayLetters(bool on)
+{
+    write(PrintOptions, QStringLiteral("DayLetters"), TrueFalse(on));
+}
+
 QByteArray clsINI::DefaultContent()
 {
     static const char *const lines[] = {

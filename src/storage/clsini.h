@@ -115,6 +115,12 @@ public:
     QString IniBackupFolder() const;
     void setIniBackupFolder(const QString &folder);
 
+    // [Print Options]: additions to the planner printout, off until chosen.
+    bool IniPrintKeyOfSymbols() const;    // the key lists the standard symbols
+    void setIniPrintKeyOfSymbols(bool on);
+    bool IniPrintDayLetters() const;      // day letters and numbers under the weeks
+    void setIniPrintDayLetters(bool on);
+
     // Creates or replaces the file with the default content.
     void CreateINIFile();
     static QByteArray DefaultContent();

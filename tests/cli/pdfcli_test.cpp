@@ -2,6 +2,9 @@
 #include "plannerworld.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace yw;
 using namespace yw::test;
@@ -102,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"LinesWithoutValue", {QStringLiteral("--lines")}, 1},
                       FailureCase{"TypesNotDigits", {QStringLiteral("--types"), QStringLiteral("16")}, 1},
                       FailureCase{"FromOutsideThePlanner", {QStringLiteral("--from"), QStringLiteral("2030-01-07")}, 1},
+                      FailureCase{"ToOutsideThePlanner", {QStringLiteral("--to"), QStringLiteral("2030-01-07")}, 1},
+                      FailureCase{"ToBeforeFrom",
+                                  {QStringLiteral("--from"), QStringLiteral("2024-03-11"), QStringLiteral("--to"),
+                                   QStringLiteral("2024-03-08")},
+                                  1},
+                      FailureCase{"ToNotADate", {QStringLiteral("--to"), QStringLiteral("2024-13-01")}, 1},
+                      FailureCase{"UnknownPaper", {QStringLiteral("--paper"), QStringLiteral("B5")}, 1},
                       FailureCase{"NoLineOfTheType", {QStringLiteral("--types"), QStringLiteral("4")}, 7},
                       FailureCase{"NoSuchGroup", {QStringLiteral("--groups"), QStringLiteral("Nobody")}, 7}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -120,6 +130,53 @@ TEST_F(PdfCommand, BadPlannersAndOutputsGiveTheJsonCommandsCodes)
     EXPECT_EQ(run({QStringLiteral("--export-notes-pdf"), planner, plan(QStringLiteral("n.pdf"))}), 7);
     EXPECT_TRUE(errors.contains(QStringLiteral("There are no notes on this planner to be printed.")));
     EXPECT_EQ(run({QStringLiteral("--export-notes-pdf"), planner}), 1);
+}
+
+TEST_F(PdfCommand, AWholeYearPrintsInOneRunAsStripsNumberedThroughTheDocument)
+{
+    // 30 people over 52 weeks from Monday 6 March 2023, strips of 8 weeks:
+    // 7 strips (the last of 4 weeks), one page of 30 lines each.
+    const QString planner = writePlanner(QStringLiteral("year.yrw"), 30, 52, QStringLiteral("20230306"));
+    const QString out = plan(QStringLiteral("year.pdf"));
+    ASSERT_EQ(run({QStringLiteral("--export-pdf"), planner, out, QStringLiteral("--from"), QStringLiteral("2023-03-06"),
+                   QStringLiteral("--to"), QStringLiteral("2024-03-01"), QStringLiteral("--weeks"), QStringLiteral("8"),
+                   QStringLiteral("--lines"), QStringLiteral("30"), QStringLiteral("--key-of-symbols"),
+                   QStringLiteral("--day-letters"), QStringLiteral("--paper"), QStringLiteral("A3")}),
+              0)
+        << errors.toStdString();
+    const QByteArray pdf = contentOf(out);
+    EXPECT_TRUE(pdf.contains("/Count 7"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]"));   // A3 landscape
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Page\\s+7\\s+of\\s+7"))));
+    // Every week heading once (the title line, "Yearwall - 6 Mar 2023 : ...",
+    // names the first week on every page), the day letters, the whole key.
+    for (QDate monday(2023, 3, 6); monday <= QDate(2024, 2, 26); monday = monday.addDays(7)) {
+        const QString heading = QLocale(QLocale::English).toString(monday, QStringLiteral("d MMM yyyy"));
+        EXPECT_EQ(printed.count(QRegularExpression(QStringLiteral("(?<![0-9])(?<!- )") + heading)), 1)
+            << heading.toStdString();
+    }
+    EXPECT_TRUE(printed.contains(QStringLiteral("Holiday requested")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Project presentation")));
+    EXPECT_EQ(printed.count(QStringLiteral("Key :")), 7);
+}
+
+TEST_F(PdfCommand, TheNotesTakeAPaperAndNoOtherOption)
+{
+    const QString notes = plan(QStringLiteral("notes.pdf"));
+    const QString sample = QStringLiteral(YEARWALL_SOURCE_DIR "/resources/sample.yrw");
+    ASSERT_EQ(run({QStringLiteral("--export-notes-pdf"), sample, notes, QStringLiteral("--paper"), QStringLiteral("Letter")}), 0)
+        << errors.toStdString();
+    EXPECT_TRUE(contentOf(notes).contains("/MediaBox [0 0 792.000000 612.000000]"));   // Letter landscape
+    EXPECT_EQ(run({QStringLiteral("--export-notes-pdf"), sample, plan(QStringLiteral("n2.pdf")), QStringLiteral("--weeks"),
+                   QStringLiteral("4")}),
+              1);
 }
 
 } // namespace

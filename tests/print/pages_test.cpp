@@ -4,6 +4,10 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include "printfixture.h"
 #include "qtapp.h"
 
@@ -93,6 +97,49 @@ TEST_F(DrawnPage, WithoutAPrinterPrintShowsMessage28AndWritesNothing)
     EXPECT_EQ(messenger.numbers(), QList<int>{28});
     EXPECT_FALSE(noPrinter.finished());
     EXPECT_EQ(nowhere.size(), 0);
+}
+
+// The text of one page of a PDF file, as poppler's pdftotext reads it.
+QString pdfPageText(const QString &pdf, int page)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(DrawnPage, ANoteThreePagesTallPrintsItsLastLineOnTheLastPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    addLines(1, QStringLiteral("Sales"), '1');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.pdf"));
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    PagedTarget pages(writer);
+    // Two and a half pages of text lines, in the printer's own line height.
+    pages.setOrientation(PrintTarget::Landscape);
+    pages.setFont({QStringLiteral("Arial"), 10, false, false});
+    const qreal line = pages.textHeight(QStringLiteral("X"));
+    const int perPage = int((32000 - (2 * qRound(line) + 300) - 100) / line) - 3;
+    const int count = 2 * perPage + perPage / 2;
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("line %1").arg(i));
+    planner.notes.append({0, 0, lines.join(QStringLiteral("\r\n"))});
+    clsPrint job = makePrint();
+    ASSERT_EQ(job.PrintAllNotes(pages, messenger, progress), clsPrint::Result::Printed);
+    ASSERT_EQ(job.PrintTotalPages(), 3);
+    const QString last = pdfPageText(path, 3);
+    EXPECT_TRUE(last.contains(QStringLiteral("line %1\n").arg(count))) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("\u2026 continued"))) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("End of notes")));
+    // Every line once, in the three pages.
+    const QString all = pdfPageText(path, 1) + pdfPageText(path, 2) + last;
+    for (int i = 1; i <= count; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bline %1\\b").arg(i))), 1) << i;
 }
 
 } // namespace

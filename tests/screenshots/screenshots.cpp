@@ -117,9 +117,8 @@ int main(int argc, char *argv[])
     yw::frmPrint::Services services;
     services.saveAfterChange = [] {};
     services.showHelp = [](int) {};
-    services.chooseFont = [](const QFont &font) { return font; };
-    services.printerSetup = [](int) { return std::optional<int>(); };
-    services.pdfFile = [] { return QString(); };
+    services.chooseFont = [](const yw::PrintFont &font) { return font; };
+    services.printerSetup = [](const yw::PrinterChoice &) { return std::optional<yw::PrinterChoice>(); };
     yw::frmPrint print(window.context(), window.view() ? qMax(0, window.view()->leftWeek()) : 0,
                        window.windowTitle(), services, &window);
     print.show();

@@ -251,6 +251,20 @@ TEST_F(SettingsTest, WindowSettingsGoInNewSectionsAndLeaveTheOthersAlone)
     EXPECT_TRUE(clsINI(paths).IniBackupFolder().isEmpty());
 }
 
+TEST_F(SettingsTest, PrintOptionsLiveInTheirOwnSectionAndLeaveThePrintingLinesAlone)
+{
+    clsINI(paths).CreateINIFile();
+    clsINI ini(paths);
+    EXPECT_FALSE(ini.IniPrintKeyOfSymbols());
+    EXPECT_FALSE(ini.IniPrintDayLetters());
+    ini.setIniPrintKeyOfSymbols(true);
+    ini.setIniPrintDayLetters(false);
+    EXPECT_TRUE(ini.IniPrintKeyOfSymbols());
+    EXPECT_FALSE(ini.IniPrintDayLetters());
+    EXPECT_EQ(ReadBytes(paths.settingsFile),
+              clsINI::DefaultContent() + "\r\n[Print Options]\r\nKeyOfSymbols=True\r\nDayLetters=False\r\n");
+}
+
 TEST_F(SettingsTest, EmptyDefaultFileIsWrittenAsASpace)
 {
     clsINI(paths).CreateINIFile();

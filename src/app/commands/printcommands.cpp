@@ -1,6 +1,8 @@
 #include "printcommands.h"
 
 #include "frmprint.h"
+#include "frmprintersetup.h"
+#include "frmprintfont.h"
 #include "frmstatus.h"
 #include "outputfile.h"
 #include "centreform.h"
@@ -14,9 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDialog>
+#include <QFileInfo>
 #include <QLabel>
-#include <QPrintDialog>
 
 namespace yw {
 namespace {
@@ -69,7 +70,7 @@ bool PrintFileRefused(Context &context, const QString &pdfFile)
     MessageBoxText box;
     box.title = QStringLiteral("Yearwall (Printing)");
     box.text = QStringLiteral("The planner cannot be printed to the file %1: %2. Nothing has been printed. "
-                              "Please choose another file in Printer setup.").arg(pdfFile, why);
+                              "Please choose another file.").arg(pdfFile, why);
     box.icon = MessageIcon::Warning;
     box.beep = true;
     context.messenger.show(box);
@@ -94,6 +95,13 @@ private:
 
 } // namespace
 
+QWidget *PrintCommands::modalParent() const
+{
+    // The font and setup windows open over the print window.
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : m_host.dialogParent();
+}
+
 int PrintCommands::leftWeek() const
 {
     return qMax(0, m_host.wallChart().leftWeek());
@@ -105,15 +113,49 @@ PrintSource PrintCommands::source() const
     return {context.planner, context.state.calendar, leftWeek(), m_host.titleCaption(), context.clock.now()};
 }
 
+std::optional<QString> PrintCommands::printFile()
+{
+    if (!m_printer.toFile)
+        return QString();
+    // Asked at every print, so no print replaces a file unasked.
+    const QFileInfo last(m_printer.fileName.isEmpty() ? QDir::home().filePath(QStringLiteral("yearwall.pdf"))
+                                                      : m_printer.fileName);
+    FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Print to File");
+    request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    request.initialFolder = last.absolutePath();
+    request.fileName = last.fileName();
+    request.confirmOverwrite = true;
+    Context &context = m_host.session().context;
+    const QString path = context.fileChooser.choose(request);
+    if (path.isEmpty() || PrintFileRefused(context, path))
+        return std::nullopt;
+    m_printer.fileName = path;
+    return path;
+}
+
 bool PrintCommands::QuickPrintOK()
 {
+    return printPlanner(-1, -1);
+}
+
+bool PrintCommands::printPlanner(int from, int to)
+{
     Context &context = m_host.session().context;
-    if (PrintFileRefused(context, m_pdfFile))
+    const std::optional<QString> file = printFile();
+    if (!file)
         return false;
     clsPrint print(source());
     BusyPointer busy;
-    SetUpPrintParameters(print, clsINI(context.paths), context.planner, leftWeek());
-    SystemPrinter printer(m_pdfFile);
+    const int first = from >= 0 ? from : leftWeek();
+    SetUpPrintParameters(print, clsINI(context.paths), context.planner, first);
+    if (from >= 0) {
+        print.PrintFromWeek = from;
+        print.PrintToWeek = to;
+        print.CalculateTotalPages();
+    }
+    SystemPrinter printer(m_printer, *file);
     PlainPointerMessenger messenger(context.messenger);
     clsPrint::Result result;
     {
@@ -130,7 +172,8 @@ void PrintCommands::FilePrintNotes()
         context.showMessage(36, QStringLiteral("printed"));
         return;
     }
-    if (PrintFileRefused(context, m_pdfFile))
+    const std::optional<QString> file = printFile();
+    if (!file)
         return;
     clsPrint print(source());
     BusyPointer busy;
@@ -143,7 +186,7 @@ void PrintCommands::FilePrintNotes()
     print.PrintInColour = ini.IniPrintInColour();
     print.PrintGraphics = ini.IniPrintGraphics();
     print.PrintCopies = qMax(1, ini.IniPrintCopies());
-    SystemPrinter printer(m_pdfFile);
+    SystemPrinter printer(m_printer, *file);
     PlainPointerMessenger messenger(context.messenger);
     clsPrint::Result result;
     {
@@ -163,38 +206,23 @@ void PrintCommands::FilePrint()
     frmPrint::Services services;
     services.saveAfterChange = [this] { SaveAfterChange(m_host.session()); };
     services.showHelp = [this](int topic) { m_host.showHelp(topic); };
-    services.chooseFont = [this](const QFont &font) {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, m_host.dialogParent(), QStringLiteral("Font"),
-                                                  QFontDialog::ScalableFonts);
-        return ok ? chosen : font;
+    services.chooseFont = [this](const PrintFont &font) {
+        frmPrintFont window(font, modalParent());
+        window.exec();
+        return window.font();
     };
-    services.printerSetup = [this](int copies) -> std::optional<int> {
-        // The default printer, or with none installed a PDF file, which the
-        // dialog also offers besides any printer.
-        QPrinter printer(QPrinter::HighResolution);
-        if (!m_pdfFile.isEmpty() || !SystemPrinter().available()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(m_pdfFile.isEmpty() ? QDir::home().filePath(QStringLiteral("yearwall.pdf"))
-                                                          : m_pdfFile);
-        }
-        printer.setCopyCount(copies);
-        QPrintDialog dialog(&printer, m_host.dialogParent());
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        if (dialog.exec() != QDialog::Accepted)
+    services.printerSetup = [this](const PrinterChoice &given) -> std::optional<PrinterChoice> {
+        frmPrinterSetup window(given, SystemPrinter::printerNames(), modalParent());
+        if (window.exec() != QDialog::Accepted)
             return std::nullopt;
-        const QString chosen = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-        if (PrintFileRefused(m_host.session().context, chosen))
-            return std::nullopt;
-        m_pdfFile = chosen;
-        // Copies are made by repeating pages.
-        return printer.copyCount();
+        m_printer = window.choice();
+        return m_printer;
     };
-    services.pdfFile = [this] { return m_pdfFile; };
+    services.printerChoice = [this] { return m_printer; };
     {
         frmPrint window(context, leftWeek(), m_host.titleCaption(), services, m_host.dialogParent());
         CentreForm(&window);
-        while (window.exec() == frmPrint::PrintRequested && !QuickPrintOK())
+        while (window.exec() == frmPrint::PrintRequested && !printPlanner(window.fromWeek(), window.toWeek()))
             window.PrintAgain();
     }
     const bool quickPrintNow = clsINI(context.paths).IniQuickPrintOn();

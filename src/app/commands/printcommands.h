@@ -5,6 +5,11 @@
 // printout ("Pr&int Notes").
 
 #include "clsprint.h"
+#include "systemprinter.h"
+
+#include <optional>
+
+class QWidget;
 
 namespace yw {
 
@@ -17,18 +22,25 @@ public:
     void FilePrint();
     bool QuickPrintOK();
     void FilePrintNotes();
-    // The PDF file printed to, as Printer setup's "Print to File" chooses it;
-    // empty for the system's printer.
-    void setPrintFile(const QString &path) { m_pdfFile = path; }
+
+    // What printer setup chose, kept for the rest of the session: the
+    // printer, paper, orientation, copies and printing to a file.
+    const PrinterChoice &printerChoice() const { return m_printer; }
+    void setPrinterChoice(const PrinterChoice &choice) { m_printer = choice; }
 
 private:
     PrintSource source() const;
     int leftWeek() const;
+    QWidget *modalParent() const;
+    // The PDF file of a print to a file, asked for at each print (empty for
+    // a printer); nothing when the person cancels.
+    std::optional<QString> printFile();
+    // The planner printout with the saved settings, from week `from` to week
+    // `to` in strips (-1, -1: the strip of the wall chart's left week).
+    bool printPlanner(int from, int to);
 
     CommandHost &m_host;
-    // A PDF file chosen as the printer in printer setup; empty for the
-    // system's default printer.
-    QString m_pdfFile;
+    PrinterChoice m_printer;
 };
 
 } // namespace yw

@@ -2,10 +2,13 @@
 
 #include "clsini.h"
 #include "clsprint.h"
+#include "printfonts.h"
 #include "printsetup.h"
+#include "weekcalendar.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +55,8 @@ frmPrint::frmPrint(Context &context, int leftWeek, const QString &caption, Servi
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Yearwall (Print)"));
+    if (m_services.printerChoice)
+        m_choice = m_services.printerChoice();
     // Drawn three times finer and shown reduced, so the dense grid reads as grey.
     choosePrinter();
     m_preview = std::make_unique<ImageTarget>(QSizeF(1800, 1800), ImageTarget::ScreenTwipsPerPixel / PreviewFineness);
@@ -62,7 +68,8 @@ frmPrint::~frmPrint() = default;
 
 void frmPrint::choosePrinter()
 {
-    m_printer = std::make_unique<SystemPrinter>(m_services.pdfFile ? m_services.pdfFile() : QString());
+    // A file printer lends only its paper here: the file is named at print time.
+    m_printer = std::make_unique<SystemPrinter>(m_choice);
 }
 
 void frmPrint::buildControls()
@@ -157,6 +164,10 @@ void frmPrint::buildControls()
     chkQuickPrint = new QCheckBox(QStringLiteral("Enable QuickPrint"), this);
     chkQuickPrint->setToolTip(
         QStringLiteral("Allows printing of an instant report with current settings from the toolbar"));
+    chkKeyOfSymbols = new QCheckBox(QStringLiteral("Key of symbols"), this);
+    chkKeyOfSymbols->setToolTip(QStringLiteral("Explains every standard symbol in the key, and leaves out unused labels"));
+    chkDayLetters = new QCheckBox(QStringLiteral("Day letters"), this);
+    chkDayLetters->setToolTip(QStringLiteral("Prints the day letters and dates under each week, bank holidays shaded"));
     lblFontTest = new QLabel(QStringLiteral("Font sample"), this);
     lblFontTest->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblFontTest->setAlignment(Qt::AlignCenter);
@@ -173,6 +184,8 @@ void frmPrint::buildControls()
     options->addWidget(chkPrintGraphics);
     options->addWidget(chkPrintColour);
     options->addWidget(chkQuickPrint);
+    options->addWidget(chkKeyOfSymbols);
+    options->addWidget(chkDayLetters);
     options->addStretch();
 
     auto *fontColumn = new QVBoxLayout;
@@ -191,7 +204,12 @@ void frmPrint::buildControls()
     cmdSave->setEnabled(false);
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
+    cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
+    cmdPreview->setToolTip(QStringLiteral("Shows the pages large, to read and zoom"));
+    buildRange();
     auto *buttons = new QHBoxLayout;
+    for (QWidget *widget : std::initializer_list<QWidget *>{lblFrom, dtpFrom, lblTo, dtpTo, cmdPreview})
+        buttons->addWidget(widget);
     buttons->addStretch();
     for (QPushButton *button : {cmdOK, cmdCancel, cmdSave, cmdHelp})
         buttons->addWidget(button);
@@ -216,14 +234,18 @@ void frmPrint::buildControls()
     });
     connect(spnLines, &UpDown::up, this, [this] { stepNumber(lblLines, 1, 10, 30, true); });
     connect(spnLines, &UpDown::down, this, [this] { stepNumber(lblLines, -1, 10, 30, true); });
-    const auto weeksHigh = [this] { return qMin(8, WeeksToEnd(m_context.planner, m_leftWeek)); };
-    connect(spnWeeks, &UpDown::up, this, [this, weeksHigh] { stepNumber(lblWeeks, 1, 3, weeksHigh(), true); });
-    connect(spnWeeks, &UpDown::down, this, [this, weeksHigh] { stepNumber(lblWeeks, -1, 3, weeksHigh(), true); });
+    const auto stepWeeks = [this](int step) {
+        const int before = lblWeeks->text().toInt();
+        stepNumber(lblWeeks, step, 3, weeksHigh(), false);
+        weeksChanged(before);
+    };
+    connect(spnWeeks, &UpDown::up, this, [stepWeeks] { stepWeeks(1); });
+    connect(spnWeeks, &UpDown::down, this, [stepWeeks] { stepWeeks(-1); });
     connect(spnCopies, &UpDown::up, this, [this] { stepNumber(lblCopies, 1, 1, 99, false); });
     connect(spnCopies, &UpDown::down, this, [this] { stepNumber(lblCopies, -1, 1, 99, false); });
     for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{
              chkPrintGraphics, chkPrintColour, chkPrintGroups, chkPrintCompact, chkPrintType[0], chkPrintType[1],
-             chkPrintType[2], chkPrintType[3], chkPrintType[4]})
+             chkPrintType[2], chkPrintType[3], chkPrintType[4], chkKeyOfSymbols, chkDayLetters})
         connect(choice, &QAbstractButton::clicked, this, [this] { choiceChanged(true); });
     for (QRadioButton *option : optPrintOrientation)
         connect(option, &QRadioButton::clicked, this, [this] {
@@ -244,6 +266,9 @@ void frmPrint::buildControls()
     connect(lstGroups, &QListWidget::itemChanged, this, &frmPrint::groupTicked);
     connect(cmdFonts, &QPushButton::clicked, this, &frmPrint::chooseFont);
     connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::printerSetup);
+    connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::ShowPreview);
+    connect(dtpFrom, &QDateEdit::dateChanged, this, [this] { rangeChanged(dtpFrom); });
+    connect(dtpTo, &QDateEdit::dateChanged, this, [this] { rangeChanged(dtpTo); });
     connect(cmdSave, &QPushButton::clicked, this, &frmPrint::Apply);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrint::print);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -272,12 +297,14 @@ void frmPrint::load()
     chkPrintColour->setChecked(ini.IniPrintInColour());
     chkPrintGraphics->setChecked(ini.IniPrintGraphics());
     chkQuickPrint->setChecked(ini.IniQuickPrintOn());
+    chkKeyOfSymbols->setChecked(ini.IniPrintKeyOfSymbols());
+    chkDayLetters->setChecked(ini.IniPrintDayLetters());
+    // The range: the weeks of the strip the wall chart shows.
+    const WeekCalendar &calendar = m_context.state.calendar;
+    dtpFrom->setDate(calendar.dateOfColumn(5 * m_leftWeek));
+    dtpTo->setDate(calendar.dateOfColumn(5 * qMin(m_leftWeek + lblWeeks->text().toInt() - 1, planner.weekCount - 1) + 4));
     optPrintOrientation[ini.IniPrintOrientation() == 1 ? 1 : 0]->setChecked(true);
-    QFont font(ini.IniPrintFontName());
-    font.setPointSize(qMax(1, ini.IniPrintFontSize()));
-    font.setBold(ini.IniPrintFontBold());
-    font.setItalic(ini.IniPrintFontItalic());
-    showFont(font);
+    showFont({ini.IniPrintFontName(), ini.IniPrintFontSize(), ini.IniPrintFontBold(), ini.IniPrintFontItalic()});
 
     // Departments: every group of a named line, each once.
     lstGroups->clear();
@@ -329,6 +356,7 @@ void frmPrint::load()
             box->setEnabled(false);
     }
     picPreview->hide();
+    m_fromWeek = fromWeek();
     m_firstShow = true;
     m_loading = false;
 }
@@ -382,14 +410,17 @@ void frmPrint::FillPrint(clsPrint &print) const
     print.PrintGroupInit(int(groups.size()));
     for (int i = 0; i < groups.size(); ++i)
         print.setPrintGroup(i + 1, groups.at(i));
-    const QFont font = lblFontTest->font();
-    print.PrintFontName = font.family();
-    print.PrintFontSize = qRound(font.pointSizeF());
-    print.PrintFontBold = font.bold();
-    print.PrintFontItalic = font.italic();
+    print.PrintFontName = m_font.name;
+    print.PrintFontSize = m_font.size;
+    print.PrintFontBold = m_font.bold;
+    print.PrintFontItalic = m_font.italic;
     print.PrintOrientation = optPrintOrientation[0]->isChecked() ? 2 : 1;
     print.PrintInColour = chkPrintColour->isChecked();
     print.PrintGraphics = chkPrintGraphics->isChecked();
+    print.PrintKeyOfSymbols = chkKeyOfSymbols->isChecked();
+    print.PrintDayLetters = chkDayLetters->isChecked();
+    print.PrintFromWeek = fromWeek();
+    print.PrintToWeek = toWeek();
     print.CalculateTotalPages();
 }
 
@@ -500,17 +531,16 @@ void frmPrint::updateGroupsLabel()
         lblGroups->setText(ticked ? departments(ticked) : QStringLiteral("(No departments)"));
 }
 
-void frmPrint::showFont(const QFont &font)
+void frmPrint::showFont(const PrintFont &font)
 {
-    QFont shown = font;
-    shown.setPointSize(qMax(1, qRound(font.pointSizeF())));
-    lblFontTest->setFont(shown);
+    // The sample shows the font that prints: "Arial" in its installed twin.
+    m_font = font;
+    lblFontTest->setFont(PrintQFont(font));
 }
 
 void frmPrint::chooseFont()
 {
-    const QFont given = lblFontTest->font();
-    showFont(m_services.chooseFont ? m_services.chooseFont(given) : given);
+    showFont(m_services.chooseFont ? m_services.chooseFont(m_font) : m_font);
     cmdSave->setEnabled(true);
     DrawPreview(m_previewPage);
 }
@@ -518,16 +548,24 @@ void frmPrint::chooseFont()
 void frmPrint::printerSetup()
 {
     const int shown = lblCopies->text().toInt();
-    const std::optional<int> copies = m_services.printerSetup ? m_services.printerSetup(shown) : std::nullopt;
-    if (!copies)
+    PrinterChoice given = m_choice;
+    given.copies = shown;
+    given.orientation = optPrintOrientation[0]->isChecked() ? PrintTarget::Landscape : PrintTarget::Portrait;
+    const std::optional<PrinterChoice> chosen = m_services.printerSetup ? m_services.printerSetup(given) : std::nullopt;
+    if (!chosen)
         return;
+    m_choice = *chosen;
     choosePrinter();
-    if (*copies < 2)
-        return;
-    if (*copies != shown) {
-        lblCopies->setText(QString::number(qMin(*copies, 99)));
+    // The setup's orientation is the printout's.
+    if (chosen->orientation != given.orientation) {
+        optPrintOrientation[chosen->orientation == PrintTarget::Landscape ? 0 : 1]->setChecked(true);
         cmdSave->setEnabled(true);
     }
+    if (chosen->copies >= 2 && chosen->copies != shown) {
+        lblCopies->setText(QString::number(qMin(chosen->copies, 99)));
+        cmdSave->setEnabled(true);
+    }
+    DrawPreview(m_previewPage);
 }
 
 void frmPrint::Apply()
@@ -539,15 +577,16 @@ void frmPrint::Apply()
     ini.setIniPrintLines(lblLines->text().toInt());
     ini.setIniPrintWeeks(lblWeeks->text().toInt());
     ini.setIniPrintStyle((chkPrintCompact->isChecked() ? 1 : 0) + (chkPrintGroups->isChecked() ? 2 : 0));
-    const QFont font = lblFontTest->font();
-    ini.setIniPrintFontName(font.family());
-    ini.setIniPrintFontSize(qRound(font.pointSizeF()));
-    ini.setIniPrintFontBold(font.bold());
-    ini.setIniPrintFontItalic(font.italic());
+    ini.setIniPrintFontName(m_font.name);
+    ini.setIniPrintFontSize(m_font.size);
+    ini.setIniPrintFontBold(m_font.bold);
+    ini.setIniPrintFontItalic(m_font.italic);
     ini.setIniPrintOrientation(optPrintOrientation[0]->isChecked() ? 2 : 1);
     ini.setIniPrintInColour(chkPrintColour->isChecked());
     ini.setIniPrintGraphics(chkPrintGraphics->isChecked());
     ini.setIniQuickPrintOn(chkQuickPrint->isChecked());
+    ini.setIniPrintKeyOfSymbols(chkKeyOfSymbols->isChecked());
+    ini.setIniPrintDayLetters(chkDayLetters->isChecked());
     QStringList ticked;
     for (int i = 1; i < lstGroups->count(); ++i)
         if (lstGroups->item(i)->checkState() == Qt::Checked)
@@ -567,6 +606,114 @@ void frmPrint::print()
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
     done(PrintRequested);
+}
+
+void frmPrint::buildRange()
+{
+    // "From" and "To" within the planner's working days.
+    const WeekCalendar &calendar = m_context.state.calendar;
+    lblFrom = new QLabel(QStringLiteral("From"), this);
+    lblTo = new QLabel(QStringLiteral("To"), this);
+    dtpFrom = new QDateEdit(this);
+    dtpFrom->setToolTip(QStringLiteral("The first week to print"));
+    dtpTo = new QDateEdit(this);
+    dtpTo->setToolTip(QStringLiteral("The last week to print: the weeks from the first are printed in strips of the weeks to print"));
+    // Dates as the week headings show them ("18 Sep 2000"), in a box that
+    // holds the widest month.
+    const QLocale english = QLocale::c();
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(english.toString(QDate(2000, month, 28), QStringLiteral("dd MMM yyyy"))));
+    for (QDateEdit *date : {dtpFrom, dtpTo}) {
+        date->setLocale(english);
+        date->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+        date->setCalendarPopup(true);
+        date->setDateRange(calendar.plannerStart, calendar.plannerEnd());
+        date->setMinimumWidth(widest + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    }
+    lblFrom->setBuddy(dtpFrom);
+    lblTo->setBuddy(dtpTo);
+}
+
+int frmPrint::weekOf(const QDate &date) const
+{
+    const int week = int(m_context.state.calendar.plannerStart.daysTo(date) / 7);
+    return qBound(0, week, qMax(0, m_context.planner.weekCount - 1));
+}
+
+int frmPrint::fromWeek() const
+{
+    return weekOf(dtpFrom->date());
+}
+
+int frmPrint::toWeek() const
+{
+    return weekOf(dtpTo->date());
+}
+
+int frmPrint::weeksHigh() const
+{
+    return qMin(8, WeeksToEnd(m_context.planner, fromWeek()));
+}
+
+void frmPrint::rangeChanged(QDateEdit *changed)
+{
+    if (m_loading || m_rangeChanging)
+        return;
+    m_rangeChanging = true;
+    const WeekCalendar &calendar = m_context.state.calendar;
+    const int weeks = lblWeeks->text().toInt();
+    if (changed == dtpFrom) {
+        // A one-strip range moves with its start; a longer one keeps its end.
+        const int before = m_fromWeek;
+        if (toWeek() == qMin(before + weeks - 1, m_context.planner.weekCount - 1) || toWeek() < fromWeek())
+            dtpTo->setDate(calendar.dateOfColumn(5 * qMin(fromWeek() + weeks - 1, m_context.planner.weekCount - 1) + 4));
+        // No strip is wider than the weeks left from the first.
+        if (weeks > weeksHigh() && weeksHigh() >= 3)
+            lblWeeks->setText(QString::number(weeksHigh()));
+    } else if (toWeek() < fromWeek()) {
+        dtpFrom->setDate(calendar.dateOfColumn(5 * toWeek()));
+    }
+    m_fromWeek = fromWeek();
+    m_rangeChanging = false;
+    DrawPreview(m_previewPage);
+}
+
+void frmPrint::weeksChanged(int before)
+{
+    const int weeks = lblWeeks->text().toInt();
+    if (weeks == before)
+        return;
+    // A range of one strip stays one strip.
+    if (toWeek() == qMin(fromWeek() + before - 1, m_context.planner.weekCount - 1)) {
+        m_rangeChanging = true;
+        dtpTo->setDate(m_context.state.calendar.dateOfColumn(
+            5 * qMin(fromWeek() + weeks - 1, m_context.planner.weekCount - 1) + 4));
+        m_rangeChanging = false;
+    }
+    DrawPreview(m_previewPage);
+}
+
+void frmPrint::ShowPreview()
+{
+    clsPrint counted({m_context.planner, m_context.state.calendar, m_leftWeek, m_caption, m_context.clock.now()});
+    FillPrint(counted);
+    frmPrintPreview::Pages pages;
+    pages.count = counted.PrintTotalPages();
+    pages.paper = clsPrint::PaperInOrientation(m_printer->target(), counted.PrintOrientation);
+    pages.draw = [this](int page, int twipsPerPixel) {
+        clsPrint print({m_context.planner, m_context.state.calendar, m_leftWeek, m_caption, m_context.clock.now()});
+        FillPrint(print);
+        ImageTarget target(clsPrint::PaperInOrientation(m_printer->target(), print.PrintOrientation), twipsPerPixel);
+        print.DrawPage(target, page);
+        return target.image();
+    };
+    frmPrintPreview window(pages, this);
+    window.showPage(qMax(1, m_previewPage));
+    if (m_services.showPreview)
+        m_services.showPreview(window);
+    else
+        window.exec();
 }
 
 void frmPrint::PrintAgain()

@@ -163,9 +163,12 @@ TEST_F(DataSafetyTest, PrintingToAPlannersFileIsRefusedAndLeavesItWhole)
     const QByteArray before = ReadBytes(path);
     const QString other = writePlanner(QStringLiteral("other.yrw"));
     PrintCommands commands(*window);
+    PrinterChoice toFile;
+    toFile.toFile = true;
+    commands.setPrinterChoice(toFile);
     for (const QString &file : {path, other}) {
         messenger.shown.clear();
-        commands.setPrintFile(file);
+        chooser.paths = {file};
         EXPECT_FALSE(commands.QuickPrintOK());
         ASSERT_EQ(messenger.shown.size(), 1);
         EXPECT_EQ(messenger.shown[0].title, QStringLiteral("Yearwall (Printing)"));
@@ -176,7 +179,7 @@ TEST_F(DataSafetyTest, PrintingToAPlannersFileIsRefusedAndLeavesItWhole)
     EXPECT_EQ(ReadBytes(other), ReadBytes(writePlanner(QStringLiteral("again.yrw"))));
 
     const QString pdf = plan(QStringLiteral("chart.pdf"));
-    commands.setPrintFile(pdf);
+    chooser.paths = {pdf};
     messenger.shown.clear();
     EXPECT_TRUE(commands.QuickPrintOK());
     EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
