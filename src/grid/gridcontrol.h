@@ -43,12 +43,24 @@ struct CellStyle {
     Picture picture;
 };
 
+class GridAnnouncer;
+
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
 public:
     enum class FillStyle { Single, Repeat };
     enum class ScrollBars { None, Horizontal, Vertical, Both };
     using CellStyler = std::function<void(int row, int col, CellStyle &style)>;
+
+    // What assistive technology reads of the grid (it sees an accessible
+    // table, gridaccessible.h). Unset parts: every row, the cells' texts, no
+    // row headers, no column headers.
+    struct AccessibleTexts {
+        std::function<int()> rowCount;   // the rows that belong to the table
+        std::function<QString(int row, int col)> cell;
+        std::function<QString(int row)> rowHeader;
+        std::function<QString(int col)> columnHeader;
+    };
 
     static constexpr int TwipsPerPixel = 15;
     static constexpr int DefaultRowHeight = 16;   // pixels
@@ -161,6 +173,14 @@ public:
 
     void setCellStyler(CellStyler styler);
 
+    void setAccessibleTexts(AccessibleTexts texts);
+    const AccessibleTexts &accessibleTexts() const { return m_accessibleTexts; }
+    // The widget that takes the keyboard for this grid, which hands the focus
+    // on to it. While the grid or its owner has the focus the current cell
+    // carries a focus frame and is the focus assistive technology follows.
+    void setKeyboardOwner(QWidget *owner);
+    bool hasKeyboardCursor() const;
+
     // Position of a cell in the viewport (empty when out of view), and the
     // cell under a viewport point (-1 when none).
     QRect cellRect(int row, int col) const;
@@ -184,6 +204,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -231,6 +253,7 @@ private:
                   const QRect &exposed);
     void paintText(QPainter &painter, const QRect &content, const QString &text, QRgb colour,
                    CellAlign cellAlign, CellAlign colAlign);
+    void paintFocusFrame(QPainter &painter);
 
     std::vector<Row> m_rows;
     std::vector<Column> m_cols;
@@ -258,6 +281,9 @@ private:
     QRgb m_backColorBkg = 0xFF808080;
     CellStyler m_styler;
     QHash<quint64, QPixmap> m_pictureCache;
+    AccessibleTexts m_accessibleTexts;
+    QPointer<QWidget> m_keyboardOwner;
+    GridAnnouncer *m_announcer;   // a child object
 };
 
 } // namespace yw
