@@ -9,6 +9,7 @@
 
 #include "cellrect.h"
 #include "cellview.h"
+#include "chartcolours.h"
 #include "navigation.h"
 #include "planner.h"
 #include "runstate.h"
@@ -125,9 +126,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The colours of the three grids and the label for the desktop's palette.
+    void applyChartColours();
+    // Accessible names and the words of the three grids (plannerviewaccess.cpp).
+    void setUpAccessibility();
     void gridScroll();
     void sideScroll();
     void sideRowColChange();
@@ -145,6 +151,7 @@ private:
     int m_savedLeftCol = 0;
     int m_lastSideRow = -1;
     CellToolTip m_toolTip;
+    ChartColours m_colours;
     QSet<quint64> m_noteCells;   // the cells carrying notes, gathered for each paint
 };
 
