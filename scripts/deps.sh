@@ -10,6 +10,11 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-de
 packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl lintian appstream man-db)
 # The published web page is drawn with Qt SVG and checked in a headless browser.
 packages+=(qt6-svg-dev chromium)
+# The wall chart as a screen reader meets it (scripts/atspi-check.sh): the
+# program on an X display of its own (Xvfb, Qt's xcb plugin), a private
+# session bus (dbus-run-session) with the accessibility bus (at-spi2-core),
+# read through pyatspi, with keys typed by xdotool.
+packages+=(xvfb qt6-qpa-plugins dbus-daemon at-spi2-core python3-pyatspi xdotool)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi
