@@ -1,5 +1,8 @@
 #pragma once
 // An up-down spin: two small arrow buttons stacked, reporting each click.
+// It is one stop of the Tab order: Up and Page Up step up, Down and Page
+// Down step down, and a focus frame shows while it has the keyboard. Its
+// label, as buddy, names it for assistive technology.
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,24 +13,7 @@ namespace yw {
 class UpDown : public QWidget {
     Q_OBJECT
 public:
-    explicit UpDown(QWidget *parent = nullptr) : QWidget(parent)
-    {
-        cmdUp = new QToolButton(this);
-        cmdDown = new QToolButton(this);
-        cmdUp->setArrowType(Qt::UpArrow);
-        cmdDown->setArrowType(Qt::DownArrow);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        for (QToolButton *button : {cmdUp, cmdDown}) {
-            button->setAutoRepeat(true);
-            button->setFocusPolicy(Qt::NoFocus);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            layout->addWidget(button);
-        }
-        connect(cmdUp, &QToolButton::clicked, this, &UpDown::up);
-        connect(cmdDown, &QToolButton::clicked, this, &UpDown::down);
-    }
+    explicit UpDown(QWidget *parent = nullptr);
 
     QToolButton *cmdUp;
     QToolButton *cmdDown;
@@ -35,6 +21,12 @@ public:
 signals:
     void up();
     void down();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 } // namespace yw

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +36,31 @@ void IconBox::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mouseDoubleClickEvent(event);
     m_pressed = Qt::NoButton;   // the release that follows is no click
     emit doubleClicked();
+}
+
+void IconBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_Plus: emit clicked(Qt::LeftButton); break;
+    case Qt::Key_Left:
+    case Qt::Key_Minus: emit clicked(Qt::RightButton); break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: emit doubleClicked(); break;
+    default: QLabel::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void IconBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 namespace {
@@ -121,7 +147,11 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
         lblMeetingsHelp->setText(planner.meetings.size() < Rows ? MeetingsHelp : QString());
         for (int i = 0; i < Rows; ++i) {
             picColour[i]->setToolTip(QStringLiteral("Click L/R to select icon; double-click to clear"));
+            picColour[i]->setAccessibleDescription(
+                QStringLiteral("Space or Right for the next icon, Left for the one before, Delete to clear"));
+            picColour[i]->setFocusPolicy(Qt::StrongFocus);
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this icon"));
+            txtDesc[i]->setAccessibleName(QStringLiteral("Meeting %1 description").arg(i + 1));
             showRow(i);
         }
         cmdSort->setVisible(!planner.meetings.isEmpty());
@@ -131,6 +161,7 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
             picColour[i]->setPixmap(PicturePixmap(m_pictures.picture(PictureList::Colours, i + 1), this));
             txtDesc[i]->setText(planner.colouredLabels.value(i, UnusedLabel()));
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this colour"));
+            txtDesc[i]->setAccessibleName(LabelColourNames().at(i) + QStringLiteral(" label description"));
         }
         cmdSort->setVisible(false);
     }
@@ -144,6 +175,11 @@ void frmColours::showRow(int row)
     const int icon = m_rows.icon(row);
     picColour[row]->setPixmap(icon == NoIcon ? QPixmap()
                                              : PicturePixmap(m_pictures.picture(PictureList::Meetings, icon + 1), this));
+    // Pictures 1 and 2.. are the general meeting and the letters a..z.
+    const QString shown = icon == NoIcon ? QStringLiteral("none")
+        : icon == 0                     ? QStringLiteral("general meeting")
+                                        : QStringLiteral("letter ") + QChar(u'A' + icon - 1);
+    picColour[row]->setAccessibleName(QStringLiteral("Meeting %1 icon: %2").arg(row + 1).arg(shown));
     if (txtDesc[row]->text() != m_rows.description(row))
         txtDesc[row]->setText(m_rows.description(row));
 }

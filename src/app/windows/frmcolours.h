@@ -18,7 +18,9 @@ namespace yw {
 
 class PictureStore;
 
-// A small picture box that reports which mouse button clicked it.
+// A small picture box that reports which mouse button clicked it. Given
+// the focus, the keyboard clicks it too: Space, Right or Plus as the left
+// button, Left or Minus as another, Delete as a double click.
 class IconBox : public QLabel {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Qt::MouseButton m_pressed = Qt::NoButton;
