@@ -50,6 +50,7 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(QStringLiteral("Words to find"));
     m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(contents);
@@ -60,9 +61,11 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     bar->addWidget(m_search, 1);
 
     m_browser = new HelpBrowser(this);
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({folder});
     m_results = new QListWidget(this);
+    m_results->setAccessibleName(QStringLiteral("Pages found"));
     m_results->hide();
     auto *split = new QSplitter(this);
     split->addWidget(m_results);

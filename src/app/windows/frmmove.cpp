@@ -73,6 +73,8 @@ frmMove::frmMove(const Planner &planner, int currentIndex, QWidget *parent)
         spinner->addWidget(b);
     }
     spinner->addStretch();
+    spnMoveUp->setAccessibleName(QStringLiteral("Move line up"));
+    spnMoveDown->setAccessibleName(QStringLiteral("Move line down"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);

@@ -108,6 +108,10 @@ frmNewFile::frmNewFile(QChar mode, const Start &start, std::function<QString()> 
     cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 304, 280, 75, 23);
     cmdCancel->setToolTip(QStringLiteral("Click to exit without making changes"));
     setFixedSize(387, 313);
+    // The labels name their controls for assistive technology.
+    lblNewFile[1]->setBuddy(txtName01);
+    lblNewFile[3]->setBuddy(txtName02);
+    lblNewFile[5]->setBuddy(spnWeeks);
 
     // Load.
     const bool isDetails = mode == QLatin1Char('C');
