@@ -115,7 +115,7 @@ public:
         s.focusable = true;
         s.selectable = true;
         s.selected = isSelected();
-        s.focused = m_grid->hasKeyboardCursor() && m_grid->row() == m_row && m_grid->col() == m_col;
+        s.focused = m_grid->hasKeyboardCursor() && m_grid->rowSel() == m_row && m_grid->colSel() == m_col;
         if (m_grid->cellRect(m_row, m_col).isEmpty())
             s.offscreen = true;
         return s;
@@ -393,8 +393,8 @@ void GridAnnouncer::focusEntered()
 
 void GridAnnouncer::flush()
 {
-    const int row = m_grid->row();
-    const int col = m_grid->col();
+    const int row = m_grid->rowSel();
+    const int col = m_grid->colSel();
     const QRect selection = m_grid->selection();
     const bool moved = row != m_row || col != m_col || m_forceFocus;
     const bool selectionChanged = selection != m_selection;

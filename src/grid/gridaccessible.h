@@ -1,8 +1,10 @@
 #pragma once
 // The grid control as assistive technology sees it: an accessible table
 // whose children are its cells (and its column headers, when it has them),
-// with row and column headers, the selection, and the current cell reported
-// as the focus while the grid holds the keyboard. The words come from the
+// with row and column headers, the selection, and the cursor reported as the
+// focus while the grid holds the keyboard. The cursor is the selection's
+// moving corner (RowSel, ColSel): the cell a click or a key moves to, and the
+// end a drag or an extending key moves. The words come from the
 // grid's AccessibleTexts; the planner's own words are given by its owner.
 
 #include <QObject>
@@ -26,10 +28,10 @@ public:
 
     // Rows or columns came or went: the table's cells are made anew.
     void structureChanged();
-    // The selection, the current cell or a cell's contents may have changed.
+    // The selection, the cursor or a cell's contents may have changed.
     void changed();
     // The grid (or the widget that holds the keyboard for it) got the focus:
-    // the current cell is announced after the focus of the widget itself.
+    // the cursor is announced after the focus of the widget itself.
     void focusEntered();
 
 private:

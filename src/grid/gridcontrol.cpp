@@ -846,11 +846,12 @@ void GridControl::paintEvent(QPaintEvent *event)
         paintFocusFrame(painter);
 }
 
-// The current cell's frame: black outside, white inside, so it shows on
-// any cell colour, selected or not, in any palette.
+// The cursor's frame (on the selection's moving corner): black outside,
+// white inside, so it shows on any cell colour, selected or not, in any
+// palette.
 void GridControl::paintFocusFrame(QPainter &painter)
 {
-    const QRect cell = cellRect(m_row, m_col);
+    const QRect cell = cellRect(m_rowSel, m_colSel);
     if (cell.width() < 3 || cell.height() < 3)
         return;
     painter.setBrush(Qt::NoBrush);

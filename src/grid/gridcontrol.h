@@ -176,8 +176,9 @@ public:
     void setAccessibleTexts(AccessibleTexts texts);
     const AccessibleTexts &accessibleTexts() const { return m_accessibleTexts; }
     // The widget that takes the keyboard for this grid, which hands the focus
-    // on to it. While the grid or its owner has the focus the current cell
-    // carries a focus frame and is the focus assistive technology follows.
+    // on to it. While the grid or its owner has the focus the cursor (the
+    // selection's moving corner, RowSel and ColSel) carries a focus frame
+    // and is the focus assistive technology follows.
     void setKeyboardOwner(QWidget *owner);
     bool hasKeyboardCursor() const;
 

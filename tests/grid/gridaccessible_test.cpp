@@ -167,6 +167,13 @@ TEST_F(GridAccessibleTest, TheCurrentCellIsTheFocusWhileTheOwnerHasTheKeyboard)
     EXPECT_FALSE(cell(2, 3)->state().focused);
     EXPECT_TRUE(cell(2, 3)->state().selected);
 
+    // Extending the selection moves the cursor with its far corner.
+    grid->setRowSel(4);
+    owner->setFocus();
+    EXPECT_TRUE(cell(4, 3)->state().focused);
+    EXPECT_FALSE(cell(2, 3)->state().focused);
+    grid->setRowSel(2);
+
     // A grid without an owner is focused itself.
     grid->setKeyboardOwner(nullptr);
     owner->setFocus();

@@ -124,18 +124,18 @@ TEST_F(AccessibilityTest, NamesAndWeekDatesAreTablesToo)
     EXPECT_EQ(dates->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("11 Mar 2024"));
 }
 
-TEST_F(AccessibilityTest, TheCurrentCellIsTheFocusWhileTheChartHasTheKeyboard)
+TEST_F(AccessibilityTest, TheCursorIsTheFocusWhileTheChartHasTheKeyboard)
 {
     open(3);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->view()->picCapture->setFocus();
+    // Dragged (or extended with keys) from (4, 12) to (5, 14): the moving corner is the cursor.
     window->view()->setSelection({4, 12, 5, 14});
-    QAccessibleInterface *focus = cell(4, 12);
-    EXPECT_TRUE(focus->state().focused);
-    EXPECT_TRUE(cell(5, 14)->state().selected);
-    EXPECT_FALSE(cell(5, 14)->state().focused);
+    EXPECT_TRUE(cell(5, 14)->state().focused);
+    EXPECT_TRUE(cell(4, 12)->state().selected);
+    EXPECT_FALSE(cell(4, 12)->state().focused);
     EXPECT_EQ(table("Wall chart")->tableInterface()->selectedCellCount(), 6);
     EXPECT_EQ(window->view()->picCapture->accessibleName(), QStringLiteral("Wall chart keyboard"));
 }
