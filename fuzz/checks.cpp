@@ -118,12 +118,9 @@ QString Difference(const Planner &a, const Planner &b)
 }
 
 // The planner as the layout gives it back: the spaces around the fields it
-// trims, the quick backup path only while quick backup is on, and the week
-// count of a planner without names are not kept.
+// trims and the quick backup path only while quick backup is on are not kept.
 Planner Normalised(Planner planner)
 {
-    if (planner.nameLines.isEmpty())
-        planner.weekCount = 30;
     if (!planner.quickBackupOn)
         planner.quickBackupFilePath.clear();
     for (QString &description : planner.employeeTypeDescriptions)

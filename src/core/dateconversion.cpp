@@ -39,25 +39,39 @@ std::optional<QDate> Valid(int year, int month, int day)
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
+// A day, a month name and an optional year (empty: the year of today).
+std::optional<QDate> Named(const QString &day, const QString &monthName, const QString &year, const QDate &today)
+{
+    const int month = MonthOfName(monthName);
+    if (month == 0)
+        return std::nullopt;
+    if (year.isEmpty())
+        return today.isValid() ? Valid(today.year(), month, day.toInt()) : std::nullopt;
+    return Valid(FullYear(year), month, day.toInt());
+}
+
 } // namespace
 
-std::optional<QDate> ConvertToDate(const QString &text)
+std::optional<QDate> ConvertToDate(const QString &text, const QDate &today)
 {
-    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
+    // The year first: always year, month, day.
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^(\d{4}) *([/.-]) *(\d{1,2}) *\2 *(\d{1,2})$)"));
     static const QRegularExpression numeric(QStringLiteral(R"(^(\d{1,2}) *([/.-]) *(\d{1,2}) *\2 *(\d{4}|\d{2})$)"));
-    static const QRegularExpression named(
-        QStringLiteral(R"(^(\d{1,2})(?: +|-| *- *)([A-Za-z]+)\.?,?(?: +|-| *- *)(\d{4}|\d{2})$)"));
+    // "3 Oct 1999", "3-Oct-99", "3 Oct".
+    static const QRegularExpression dayFirst(
+        QStringLiteral(R"(^(\d{1,2})(?: +|-| *- *)([A-Za-z]+)\.?(?:,?(?: +|-| *- *)(\d{4}|\d{2}))?$)"));
+    // "Oct 3, 1999", "October 3 1999", "Oct 3".
+    static const QRegularExpression monthFirst(
+        QStringLiteral(R"(^([A-Za-z]+)\.? *(\d{1,2})(?:(?:, *| +)(\d{4}))?$)"));
     const QString s = text.trimmed();
-    if (const auto m = iso.match(s); m.hasMatch())
-        return Valid(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (const auto m = yearFirst.match(s); m.hasMatch())
+        return Valid(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     if (const auto m = numeric.match(s); m.hasMatch())
         return Valid(FullYear(m.captured(4)), m.captured(3).toInt(), m.captured(1).toInt());
-    if (const auto m = named.match(s); m.hasMatch()) {
-        const int month = MonthOfName(m.captured(2));
-        if (month == 0)
-            return std::nullopt;
-        return Valid(FullYear(m.captured(3)), month, m.captured(1).toInt());
-    }
+    if (const auto m = dayFirst.match(s); m.hasMatch())
+        return Named(m.captured(1), m.captured(2), m.captured(3), today);
+    if (const auto m = monthFirst.match(s); m.hasMatch())
+        return Named(m.captured(2), m.captured(1), m.captured(3), today);
     return std::nullopt;
 }
 

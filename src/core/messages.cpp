@@ -175,6 +175,17 @@ const Entry Catalogue[] = {
     {105, "Save file", B::OK, I::Warning, true,
      "The planner file " ARG " is in use by another program, which holds it for writing, so this "
      "program cannot save it. Nothing has been written."},
+    // A write that cannot be done, with its cause (ARG: "the file F is read-only", …).
+    {120, "File backup", B::OK, I::Warning, true,
+     "The backup you requested could not be carried out: " ARG ". Select 'File', then 'Backup' from the "
+     "menu bar to change backup options."},
+    {121, "File Details", B::OK, I::Warning, true,
+     "The planner file could not be moved: " ARG ". The planner stays where it was."},
+    {122, "New File", B::OK, I::Warning, true,
+     "The new planner could not be created: " ARG ". Nothing has been changed. Please choose another place "
+     "to save it, or leave the path empty."},
+    {123, "Change planner size", B::OK, I::Warning, true,
+     "The size change was not made: " ARG ". The planner is as it was."},
 };
 
 #undef ARG

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace yw {
 
 class ScriptedMessenger final : public Messenger {
@@ -13,6 +15,8 @@ public:
     QList<MessageBoxText> shown;      // every box, in order
     QList<int> answers;               // answers still to give, front first
     int defaultAnswer = AnswerOK;
+    // Runs as each box is shown (a test looks at the program's state then).
+    std::function<void(const MessageBoxText &)> onShow;
 
     ScriptedMessenger() = default;
     explicit ScriptedMessenger(QList<int> scripted) : answers(std::move(scripted)) {}
@@ -20,6 +24,8 @@ public:
     int show(const MessageBoxText &box) override
     {
         shown.append(box);
+        if (onShow)
+            onShow(box);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 

@@ -9,6 +9,7 @@
 #include "saving.h"
 #include "storagesession.h"
 #include "tempcopy.h"
+#include "writeproblem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +73,11 @@ QString backupFailed()
     return QStringLiteral("The planner could not be backed up. You may have an "
                           "incorrect file path or the selected drive may not be available.");
 }
+QString backupRefused(const QString &cause)
+{
+    return QStringLiteral("The planner could not be backed up: ") + cause
+           + QStringLiteral(". Please choose a different file, directory or drive to backup this planner.");
+}
 QString sameRestore()
 {
     return QStringLiteral("The file you have selected to restore is the current planner. "
@@ -110,7 +116,7 @@ bool ApplyQuickBackup(StorageSession &session, bool on, const QString &path)
     if (on && SamePlannerPath(trimmed, context.state.currentFilePath))
         return refuse(BackupText::samePath());
     // The path stands alone on its line; "Off" there means quick backup is off.
-    const QString why = TextProblem(trimmed, OneLine | StartsLine);
+    const QString why = PlannerTextProblem(PlannerText::LineValue, trimmed);
     if (!why.isEmpty() || (on && (trimmed.isEmpty() || trimmed == QLatin1String("Off"))))
         return refuse(QStringLiteral("The backup path cannot be stored in the planner file")
                       + (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'));
@@ -134,7 +140,11 @@ QuickBackupResult RunQuickBackup(StorageSession &session)
     QString keptRollback;
     if (BackupPlanner(session, planner.quickBackupFilePath, &keptRollback) == BackupResult::Done)
         return QuickBackupResult::Done;
-    context.showMessage(7, planner.quickBackupFilePath);
+    const QString cause = WriteProblem(planner.quickBackupFilePath, &session.hold);
+    if (cause.isEmpty())
+        context.showMessage(7, planner.quickBackupFilePath);
+    else
+        context.showMessage(120, cause);
     if (!keptRollback.isEmpty())
         context.showMessage(103, keptRollback);
     return QuickBackupResult::Failed;

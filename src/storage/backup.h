@@ -33,6 +33,8 @@ namespace BackupText {
 QString samePath();
 QString backedUp();
 QString backupFailed();
+// A backup refused for a cause WriteProblem named.
+QString backupRefused(const QString &cause);
 QString sameRestore();
 QString restored();
 QString restoreFailed();
@@ -42,7 +44,8 @@ enum class BackupResult { Done, SamePath, Failed };
 
 // Copies the planner file to destination (CopyPlannerFile, which never leaves
 // the destination half-written). Refused: the planner itself, and a planner
-// another program holds. keptRollback as CopyPlannerFile gives it.
+// another program holds. keptRollback as CopyPlannerFile gives it. After a
+// failure, WriteProblem (writeproblem.h) names the cause when one is seen.
 BackupResult BackupPlanner(StorageSession &session, const QString &destination, QString *keptRollback = nullptr);
 
 // "&Apply": the quick-backup setting stored in the planner and saved at once.
@@ -52,7 +55,8 @@ BackupResult BackupPlanner(StorageSession &session, const QString &destination, 
 bool ApplyQuickBackup(StorageSession &session, bool on, const QString &path);
 
 // The quick backup of the toolbar: copy to QuickBackupFilePath. False when
-// quick backup is off; on failure message 7 (and 103 for a kept rollback).
+// quick backup is off; on failure message 120 with the cause, or 7 when none
+// is seen (and 103 for a kept rollback).
 enum class QuickBackupResult { Off, Done, Failed };
 QuickBackupResult RunQuickBackup(StorageSession &session);
 

@@ -7,6 +7,7 @@
 #include "plannervalidator.h"
 #include "storagesession.h"
 #include "tempcopy.h"
+#include "writeproblem.h"
 
 #include <algorithm>
 
@@ -27,16 +28,15 @@ DateRangeLimits InitialDateRangeLimits(int currentWeekIndex)
     DateRangeLimits limits;
     limits.startShown = currentWeekIndex > 0;
     limits.startMax = std::max(0, currentWeekIndex);
-    limits.finishMin = currentWeekIndex > 2 ? currentWeekIndex + 1 : 4;
-    limits.finishMax = 150;
-    // An out-of-date planner: the span must still reach the current week.
-    limits.finishMax = std::max(limits.finishMax, limits.finishMin);
+    // The span reaches the week after the current one within 150 weeks.
+    limits.startMin = std::max(0, currentWeekIndex + 1 - MaxDateRangeWeeks);
+    LimitFinishForStart(limits, limits.startMin, currentWeekIndex);
     return limits;
 }
 
 void LimitFinishForStart(DateRangeLimits &limits, int start, int currentWeekIndex)
 {
-    limits.finishMax = start + 150;
+    limits.finishMax = start + MaxDateRangeWeeks;
     limits.finishMin = currentWeekIndex - start >= 3 ? currentWeekIndex + 1 : start + 4;
 }
 
@@ -71,7 +71,8 @@ QStringList MarkNotEmployed(Planner &planner, const QDate &start, int n)
         const QDate y = ParseNameLineDate(line.workFinishDate);
         if (!x.isValid() && y.isValid() && y < start)
             leftBefore << line.name.trimmed();
-        WriteUnavailableMarks(planner, i, span, false);
+        // A bank holiday stays one, whoever was employed then.
+        WriteUnavailableMarks(planner, i, span, true);
     }
     return leftBefore;
 }
@@ -89,10 +90,23 @@ QString NoteQuestion(const Planner &planner, const WeekCalendar &calendar, const
            + (atStart ? QStringLiteral("beginning") : QStringLiteral("end")) + QStringLiteral(" of the planner.");
 }
 
+// Shows the normal pointer for one question, then the busy one again.
+class Question {
+public:
+    explicit Question(const std::function<void(bool)> &pointer) : m_pointer(pointer) { Notify(m_pointer, false); }
+    ~Question() { Notify(m_pointer, true); }
+    Question(const Question &) = delete;
+    Question &operator=(const Question &) = delete;
+
+private:
+    const std::function<void(bool)> &m_pointer;
+};
+
 // Notes renumbered for the new span; those in dropped weeks deleted or, when
 // the user says so, moved to the first or last day (merged into a note
 // already there).
-void MoveNotes(Context &context, Planner &planner, const WeekCalendar &oldCalendar, int s, int n, bool remind)
+void MoveNotes(Context &context, Planner &planner, const WeekCalendar &oldCalendar, int s, int n, bool remind,
+               const std::function<void(bool)> &pointer)
 {
     QList<Note> kept;
     QList<Note> dropped;
@@ -106,8 +120,12 @@ void MoveNotes(Context &context, Planner &planner, const WeekCalendar &oldCalend
         if (!remind)
             continue;
         const bool atStart = note.column < 5 * s;
-        if (context.messenger.show(CatalogueMessage(4, NoteQuestion(planner, oldCalendar, note, atStart)))
-            != AnswerNo)
+        int answer;
+        {
+            Question question(pointer);
+            answer = context.messenger.show(CatalogueMessage(4, NoteQuestion(planner, oldCalendar, note, atStart)));
+        }
+        if (answer != AnswerNo)
             continue;
         const QString text = QStringLiteral("The following note was moved from ")
                              + CellDateDescription(oldCalendar, note.row, note.column)
@@ -147,30 +165,35 @@ bool ReadBack(Context &context, Planner &out)
 } // namespace
 
 DateRangeResult ApplyDateRange(StorageSession &session, const DateRangeRequest &request,
-                               const std::function<void()> &runBackupWindow)
+                               const std::function<void()> &runBackupWindow,
+                               const std::function<void(bool busy)> &pointer)
 {
     Context &context = session.context;
     const int s = std::max(0, request.weeksRemovedAtStart);
     const int n = request.newWeekCount;
     const QDate start = ParseStartDate(request.newStartDate);
-    if (n < 1 || !start.isValid())
+    if (n < 1 || n > MaxDateRangeWeeks || !start.isValid())
         return DateRangeResult::Unchanged;
     if (request.backupBeforeChange)
         BackUpFirst(session, runBackupWindow);
+    Notify(pointer, true);
 
     // Everything happens on a copy: the planner stays as it was until the
     // resized one has been written and read back.
     Planner resized = context.planner;
     ResizeRows(resized, s, n);
     const QStringList leftBefore = MarkNotEmployed(resized, start, n);
-    if (!leftBefore.isEmpty())
+    if (!leftBefore.isEmpty()) {
+        Question question(pointer);
         context.showMessage(3, leftBefore.join(QStringLiteral(", ")));
-    MoveNotes(context, resized, context.state.calendar, s, n, request.remindBeforeDeletingNotes);
+    }
+    MoveNotes(context, resized, context.state.calendar, s, n, request.remindBeforeDeletingNotes, pointer);
     resized.startDate = request.newStartDate;
     resized.weekCount = n;
 
     const QString problem = PlannerProblem(resized);
     if (!problem.isEmpty()) {
+        Question question(pointer);
         context.showMessage(104, problem);
         return DateRangeResult::Unchanged;
     }
@@ -178,12 +201,18 @@ DateRangeResult ApplyDateRange(StorageSession &session, const DateRangeRequest &
     const QString plannerPath = context.state.currentFilePath;
     context.state.lastFilePath = temp;
     if (!RefreshTempCopy(context.paths, WritePlanner(resized, session.random))) {
-        context.showMessage(29, temp);
+        Question question(pointer);
+        context.showMessage(123, WriteFailure(temp));
         return DateRangeResult::Unchanged;
     }
     Planner read;
     while (!ReadBack(context, read)) {
-        switch (ShowMessage(context.messenger, 9, plannerPath, temp)) {
+        int answer;
+        {
+            Question question(pointer);
+            answer = ShowMessage(context.messenger, 9, plannerPath, temp);
+        }
+        switch (answer) {
         case AnswerAbort:
             return DateRangeResult::Exit;
         case AnswerRetry:

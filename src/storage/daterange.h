@@ -19,15 +19,21 @@ class StorageSession;
 QDate StartChoiceDate(const QDate &plannerStart, int index);
 QDate FinishChoiceDate(const QDate &plannerStart, int index);
 
+// The most weeks a planner spans after a change of its date range.
+constexpr int MaxDateRangeWeeks = 150;
+
 // The two sliders' ranges.
 struct DateRangeLimits {
     bool startShown = false;   // weeks can be dropped at the start
+    // Above 0 only for a planner so far out of date that no 150 weeks from
+    // its start reach the week after the current one: weeks must go first.
+    int startMin = 0;
     int startMax = 0;
     int finishMin = 4;
-    int finishMax = 150;
+    int finishMax = MaxDateRangeWeeks;
 };
 
-// On load (start at 0).
+// On load, with the start choice at startMin.
 DateRangeLimits InitialDateRangeLimits(int currentWeekIndex);
 // After the start choice moved to start: the finish range.
 void LimitFinishForStart(DateRangeLimits &limits, int start, int currentWeekIndex);
@@ -53,10 +59,14 @@ enum class DateRangeResult {
 // Backs up first when asked (the quick backup, or runBackupWindow when quick
 // backup is off or fails), works on a copy of the planner, writes it to the
 // temporary copy and reads it back (message 9 while that fails: Retry, Ignore
-// keeps the planner as it was, Abort ends the program). Only a read that
+// keeps the planner as it was, Abort ends the program; message 123, with the
+// cause, when the copy cannot be written at all). Only a read that
 // worked replaces the planner; CurrentFilePath and the hold on the planner
 // file never change. The caller refreshes the window and calls SaveAfterChange.
+// pointer(true) shows the busy pointer once the backup is done, and
+// pointer(false) the normal one around each question on the way.
 DateRangeResult ApplyDateRange(StorageSession &session, const DateRangeRequest &request,
-                               const std::function<void()> &runBackupWindow = {});
+                               const std::function<void()> &runBackupWindow = {},
+                               const std::function<void(bool busy)> &pointer = {});
 
 } // namespace yw

@@ -125,6 +125,11 @@ bool FileSystem::remove(const QString &path)
     return QFile::remove(path);
 }
 
+bool FileSystem::folderWritable(const QString &folder)
+{
+    return ::access(Native(folder).constData(), W_OK | X_OK) == 0;
+}
+
 WriteResult FileSystem::replace(const QString &path, const QByteArray &content)
 {
     // A link is followed: the file it names is replaced, the link stays.

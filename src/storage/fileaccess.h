@@ -47,6 +47,8 @@ public:
     virtual bool copy(const QString &from, const QString &to);
     virtual bool remove(const QString &path);
     virtual WriteResult replace(const QString &path, const QByteArray &content);
+    // Whether this user may create files in folder (access(2) with W_OK).
+    virtual bool folderWritable(const QString &folder);
 
     // The file system in use.
     static FileSystem &current();

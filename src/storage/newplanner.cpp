@@ -10,6 +10,7 @@
 #include "saving.h"
 #include "storagesession.h"
 #include "tempcopy.h"
+#include "writeproblem.h"
 
 #include <QFile>
 
@@ -25,9 +26,26 @@ void ShowRefusal(Context &context, const QString &text)
                             MessageIcon::Warning, true});
 }
 
-bool SamePath(const QString &a, const QString &b)
+// The same file: the same name, or two names of one file (a link, a
+// folder reached two ways). Names differing in letter case are two files
+// on this platform's file systems.
+bool SameFile(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a == b)
+        return true;
+    const FileStamp first = FileStamp::of(a);
+    const FileStamp second = FileStamp::of(b);
+    return first.valid && second.valid && first.device == second.device && first.inode == second.inode;
+}
+
+// Message 121 with the cause when one is seen, else message 34.
+void ShowMoveFailure(Context &context, const QString &p, const PlannerHold *own)
+{
+    const QString cause = WriteProblem(p, own);
+    if (cause.isEmpty())
+        context.showMessage(34);
+    else
+        context.showMessage(121, cause);
 }
 
 // Mode 'C': the open planner's file copied to p, held there, and the old
@@ -44,13 +62,13 @@ void MovePlannerFile(StorageSession &session, const QString &p)
     // A destination another program holds is never written.
     PlannerHold destination;
     if (HolderOf(p, &session.hold).held || destination.claim(p) != PlannerHold::Claim::Held) {
-        context.showMessage(34);
+        ShowMoveFailure(context, p, &session.hold);
         return;
     }
     QString keptRollback;
     if (!CopyPlannerFile(session, q, p, &keptRollback) || !destination.keep()) {
         destination.release();
-        context.showMessage(34);
+        ShowMoveFailure(context, p, &session.hold);
         if (!keptRollback.isEmpty())
             context.showMessage(103, keptRollback);
         return;
@@ -109,7 +127,7 @@ bool WriteNewPlannerFile(StorageSession &session, Planner &fresh, const QString 
     const QByteArray content = WriteNewPlanner(fresh, session.random);
     if (IsTempFile(context.paths, path)) {
         if (!RefreshTempCopy(context.paths, content)) {
-            context.showMessage(29, path);
+            context.showMessage(122, WriteFailure(path));
             return false;
         }
         session.hold.release();
@@ -124,13 +142,14 @@ bool WriteNewPlannerFile(StorageSession &session, Planner &fresh, const QString 
             context.showMessage(101, path);
             return false;
         case PlannerHold::Claim::Failed:
-            context.showMessage(29, path);
+            // Named: a folder that is missing or cannot be written.
+            context.showMessage(122, WriteFailure(path, &session.hold));
             return false;
         }
         PlannerHold &hold = alreadyHeld ? session.hold : destination;
         if (ReplaceFile(path, content) != WriteResult::Ok || !hold.keep()) {
             destination.release();
-            context.showMessage(29, path);
+            context.showMessage(122, WriteFailure(path, &session.hold));
             return false;
         }
         RefreshTempCopy(context.paths, content);
@@ -159,10 +178,13 @@ QString FileDetailsProblem(const FileDetails &details)
     const std::pair<const QString *, const char *> names[] = {
         {&details.name1, "The user/planner name"}, {&details.name2, "The company/description"}};
     for (const auto &[text, what] : names) {
-        const QString why = TextProblem(*text, FieldRules | StartsLine, Planner::TitleWidth);
+        // The title is stored trimmed, alone on its line.
+        const QString why = PlannerTextProblem(PlannerText::Title, text->trimmed());
         if (!why.isEmpty())
             return QString::fromLatin1(what) + QStringLiteral(" cannot be stored in the planner file: ") + why
                    + QLatin1Char('.');
+        if (text->trimmed().size() > Planner::TitleWidth)
+            return QString::fromLatin1(what) + QStringLiteral(" is longer than %1 characters.").arg(Planner::TitleWidth);
     }
     if (details.isNew() && (details.weeks < MinNewPlannerWeeks || details.weeks > MaxNewPlannerWeeks))
         return QStringLiteral("A planner has from 4 to 150 weeks.");
@@ -179,7 +201,7 @@ bool ApplyFileDetails(StorageSession &session, const FileDetails &details, int *
         return false;
     }
     const QString p = details.path.trimmed();
-    if (!details.isNew() && !p.isEmpty() && !SamePath(p, state.currentFilePath))
+    if (!details.isNew() && !p.isEmpty() && !SameFile(p, state.currentFilePath))
         MovePlannerFile(session, p);
     if (previousMeetingCount)
         *previousMeetingCount = int(context.planner.meetings.size());

@@ -19,6 +19,11 @@ constexpr char FieldSeparator = '\xFE';
 inline constexpr QByteArrayView LabelMarker{"\xFE\xFE\xFE", 3};
 inline constexpr QByteArrayView PlannerHeader{"Yearwall v2.0"};
 inline constexpr QByteArrayView EndOfFileLine{"\xFE\xFE\xFE" "End of file"};
+// A planner without names has no grid row to measure its weeks by: both
+// writers put its week count on this label line, after "Grid data". A reader
+// that skips labels whatever their text (as every reader of the layout does)
+// reads such a file as before, with 30 weeks.
+inline constexpr QByteArrayView EmptyPlannerWeeksLabel{"\xFE\xFE\xFE" "Number of weeks on a planner without names:"};
 
 // Callers load a planner file whole; anything larger is refused unread
 // (a real planner of 500 names over three years is under a megabyte).
@@ -91,7 +96,8 @@ struct PlannerTitles {
     QString startDate;   // unscrambled yyyymmdd
 };
 
-// Reads a whole planner in the layout's order into out. Returns PlannerOk,
+// Reads a whole planner in the layout's order into out (a planner without
+// names gets the week count of its weeks label, or 30 without one). Returns PlannerOk,
 // ErrorDamaged (the file ended before the reader expected) or ErrorReadFailed
 // (a section the planner cannot hold: more than ten labels or meetings, more
 // names, weeks or notes than the maxima above, grid rows of unequal length or

@@ -73,6 +73,22 @@ int cellNumber(const QByteArray &field)
     return ok ? value : -1;
 }
 
+// The week count on the weeks label of a planner without names, among the
+// lines left to read; 0 when there is none that a planner can have.
+int labelledWeekCount(PlannerFileReader &reader)
+{
+    QByteArray line;
+    while (reader.readLine(line)) {
+        if (line == EndOfFileLine)
+            break;
+        if (line.startsWith(EmptyPlannerWeeksLabel)) {
+            const long long weeks = ReadNumber(QByteArrayView(line).sliced(EmptyPlannerWeeksLabel.size()));
+            return weeks >= 1 && weeks <= MaxWeekCount ? int(weeks) : 0;
+        }
+    }
+    return 0;
+}
+
 void skipValues(PlannerFileReader &reader, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -154,7 +170,10 @@ int ReadPlanner(const QByteArray &content, Planner &out)
     // Every row must hold the same whole number of weeks, and every note
     // must sit on the grid: the grids index both without further checks.
     out.weekCount = EmptyPlannerWeekCount;
-    if (!out.gridDataRows.isEmpty()) {
+    if (out.gridDataRows.isEmpty()) {
+        if (const int weeks = labelledWeekCount(reader))
+            out.weekCount = weeks;
+    } else {
         const qsizetype width = out.gridDataRows.first().size();
         if (width == 0 || width % 5 != 0 || width / 5 > MaxWeekCount)
             return ErrorReadFailed;

@@ -98,6 +98,8 @@ QByteArray writeLayout(const Planner &planner, QRandomGenerator &random, bool ne
     }
 
     w.label("Grid data");
+    if (planner.nameCount() == 0)
+        w.bytes(EmptyPlannerWeeksLabel.toByteArray() + FormatNumber(planner.weekCount));
     if (newPlanner) {
         const QByteArray blank(planner.columnCount(), CellCode::Empty);
         for (int i = 0; i < 2 * planner.nameCount(); ++i)

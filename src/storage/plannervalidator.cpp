@@ -25,10 +25,10 @@ public:
         if (m_problem.isEmpty())
             m_problem = where + QStringLiteral(": ") + why;
     }
-    void text(const QString &where, const QString &value, int rules, int maxLength = -1)
+    void text(const QString &where, const QString &value, PlannerText kind)
     {
         if (!failed())
-            if (const QString why = TextProblem(value, rules, maxLength); !why.isEmpty())
+            if (const QString why = PlannerTextProblem(kind, value); !why.isEmpty())
                 fail(where, why);
     }
     // A line of raw cell codes, as written.
@@ -58,15 +58,13 @@ constexpr int LastField = NoLineFeed;
 void checkNameLine(Checker &c, const NameLine &n, qsizetype index)
 {
     const QString where = at("nameLines", index) + QLatin1Char('.');
-    // The reader cuts each field to its width; the writer puts a space in
-    // front of a line that would start with þþþ, which the reader trims.
-    c.text(where + QStringLiteral("group"), n.group, Field, NameLine::GroupWidth);
-    c.text(where + QStringLiteral("name"), n.name, Field, NameLine::NameWidth);
-    c.text(where + QStringLiteral("initials"), n.initials, Field, NameLine::InitialsWidth);
-    c.text(where + QStringLiteral("employeeType"), n.employeeType, Field, NameLine::EmployeeTypeWidth);
-    c.text(where + QStringLiteral("workStartDate"), n.workStartDate, Field, NameLine::DateWidth);
-    c.text(where + QStringLiteral("workFinishDate"), n.workFinishDate, Field, NameLine::DateWidth);
-    c.text(where + QStringLiteral("birthDate"), n.birthDate, LastField, NameLine::DateWidth);
+    c.text(where + QStringLiteral("group"), n.group, PlannerText::Group);
+    c.text(where + QStringLiteral("name"), n.name, PlannerText::Name);
+    c.text(where + QStringLiteral("initials"), n.initials, PlannerText::Initials);
+    c.text(where + QStringLiteral("employeeType"), n.employeeType, PlannerText::EmployeeType);
+    c.text(where + QStringLiteral("workStartDate"), n.workStartDate, PlannerText::WorkDate);
+    c.text(where + QStringLiteral("workFinishDate"), n.workFinishDate, PlannerText::WorkDate);
+    c.text(where + QStringLiteral("birthDate"), n.birthDate, PlannerText::BirthDate);
 }
 
 void checkGrid(Checker &c, const Planner &p)
@@ -76,8 +74,8 @@ void checkGrid(Checker &c, const Planner &p)
     if (p.gridDataRows.size() != 2LL * p.nameCount())
         c.fail(QStringLiteral("gridDataRows"),
                QStringLiteral("must hold two rows per name line (%1)").arg(2LL * p.nameCount()));
-    // Without names the reader gives 30 weeks, whatever was held.
-    if (p.nameCount() > 0 && (p.weekCount < 1 || p.weekCount > MaxWeekCount))
+    // A planner without names keeps its week count on a label line.
+    if (p.weekCount < 1 || p.weekCount > MaxWeekCount)
         c.fail(QStringLiteral("weekCount"), QStringLiteral("must be a whole number from 1 to %1").arg(MaxWeekCount));
     for (qsizetype i = 0; i < p.gridDataRows.size() && !c.failed(); ++i)
         c.codes(at("gridDataRows", i), p.gridDataRows[i], p.columnCount());
@@ -92,7 +90,7 @@ void checkNotes(Checker &c, const Planner &p)
         if (n.row < 0 || n.row >= 2LL * p.nameCount() || n.column < 0 || n.column >= p.columnCount())
             c.fail(at("notes", i), QStringLiteral("lies off the grid"));
         else
-            c.text(at("notes", i) + QStringLiteral(".text"), n.text, NoEscapeBytes, MaxNoteLength);
+            c.text(at("notes", i) + QStringLiteral(".text"), n.text, PlannerText::NoteText);
     }
 }
 
@@ -117,30 +115,61 @@ QString TextProblem(const QString &s, int rules, int maxLength)
     return {};
 }
 
+QString PlannerTextProblem(PlannerText kind, const QString &text)
+{
+    // Where the text stands on its line, and the width the reader cuts a
+    // name line field to (the writer puts a space in front of a line that
+    // would start with þþþ, which the reader trims).
+    struct Rules {
+        int rules;
+        int maxLength = -1;
+    };
+    const Rules r = [kind]() -> Rules {
+        switch (kind) {
+        case PlannerText::Title:
+        case PlannerText::LabelDescription:
+        case PlannerText::LineValue: return {Line};
+        case PlannerText::TypeDescription: return {Field};
+        case PlannerText::LastTypeDescription:
+        case PlannerText::MeetingDescription: return {LastField};
+        case PlannerText::Group: return {Field, NameLine::GroupWidth};
+        case PlannerText::Name: return {Field, NameLine::NameWidth};
+        case PlannerText::Initials: return {Field, NameLine::InitialsWidth};
+        case PlannerText::EmployeeType: return {Field, NameLine::EmployeeTypeWidth};
+        case PlannerText::WorkDate: return {Field, NameLine::DateWidth};
+        case PlannerText::BirthDate: return {LastField, NameLine::DateWidth};
+        case PlannerText::NoteText: return {NoEscapeBytes, MaxNoteLength};
+        }
+        return {Line};
+    }();
+    return TextProblem(text, r.rules, r.maxLength);
+}
+
 QString PlannerProblem(const Planner &p)
 {
     Checker c;
-    c.text(QStringLiteral("name1"), p.name1, Line);
-    c.text(QStringLiteral("name2"), p.name2, Line);
-    c.text(QStringLiteral("titleBarMode"), QString(p.titleBarMode), Line);
+    c.text(QStringLiteral("name1"), p.name1, PlannerText::Title);
+    c.text(QStringLiteral("name2"), p.name2, PlannerText::Title);
+    c.text(QStringLiteral("titleBarMode"), QString(p.titleBarMode), PlannerText::LineValue);
     if (!c.failed() && !ParseStartDate(p.startDate).isValid())
         c.fail(QStringLiteral("startDate"), QStringLiteral("must be a date yyyymmdd"));
     if (p.quickBackupOn) {
-        c.text(QStringLiteral("quickBackupFilePath"), p.quickBackupFilePath, Line);
+        c.text(QStringLiteral("quickBackupFilePath"), p.quickBackupFilePath, PlannerText::LineValue);
         if (p.quickBackupFilePath == QLatin1String("Off"))
             c.fail(QStringLiteral("quickBackupFilePath"), QStringLiteral("\"Off\" reads back as quick backup off"));
     }
-    c.text(QStringLiteral("printAction"), p.printAction, Line);
-    c.text(QStringLiteral("printGroups"), p.printGroups, Line);
+    c.text(QStringLiteral("printAction"), p.printAction, PlannerText::LineValue);
+    c.text(QStringLiteral("printGroups"), p.printGroups, PlannerText::LineValue);
     for (int i = 0; i < 5; ++i)
-        c.text(at("employeeTypeDescriptions", i), p.employeeTypeDescriptions[i], i < 4 ? Field : LastField);
+        c.text(at("employeeTypeDescriptions", i), p.employeeTypeDescriptions[i],
+               i < 4 ? PlannerText::TypeDescription : PlannerText::LastTypeDescription);
     for (qsizetype i = 0; i < p.nameLines.size() && !c.failed(); ++i)
         checkNameLine(c, p.nameLines[i], i);
 
     if (p.colouredLabels.size() > CellCode::LabelCount)
         c.fail(QStringLiteral("colouredLabels"), QStringLiteral("has more than %1 entries").arg(CellCode::LabelCount));
     for (qsizetype i = 0; i < p.colouredLabels.size() && !c.failed(); ++i)
-        c.text(at("colouredLabels", i), p.colouredLabels[i], Line);
+        c.text(at("colouredLabels", i), p.colouredLabels[i], PlannerText::LabelDescription);
 
     if (p.meetings.size() > Planner::MaxMeetings)
         c.fail(QStringLiteral("meetings"), QStringLiteral("has more than %1 entries").arg(Planner::MaxMeetings));
@@ -149,7 +178,8 @@ QString PlannerProblem(const Planner &p)
         const char letter = p.meetings[i].letter;
         if (letter == FieldSeparator || letter == '\n')
             c.fail(at("meetings", i) + QStringLiteral(".letter"), QStringLiteral("cannot be stored"));
-        c.text(at("meetings", i) + QStringLiteral(".description"), p.meetings[i].description, LastField);
+        c.text(at("meetings", i) + QStringLiteral(".description"), p.meetings[i].description,
+               PlannerText::MeetingDescription);
     }
 
     checkGrid(c, p);

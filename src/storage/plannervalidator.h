@@ -32,13 +32,35 @@ constexpr int MaxNoteLength = 32000;
 // Characters outside Windows-1252 are always refused.
 QString TextProblem(const QString &text, int rules, int maxLength = -1);
 
+// The planner's texts that a person types, each where the layout puts it.
+enum class PlannerText {
+    Title,                 // Name1, Name2: alone on their line
+    TypeDescription,       // employee types 1 to 4: fields with more after them
+    LastTypeDescription,   // employee type 5: the last field of its line
+    Group,                 // name line fields, cut to their widths
+    Name,
+    Initials,
+    EmployeeType,
+    WorkDate,              // start and finish dates
+    BirthDate,             // the last field of a name line
+    LabelDescription,      // alone on its line
+    MeetingDescription,    // the last field of its line, after the letter
+    NoteText,              // the last field of its line; line breaks are escaped
+    LineValue,             // any other value alone on its line (quick backup path, print choices)
+};
+
+// Why text cannot be stored as that text of a planner, or an empty string.
+// The windows that edit these texts ask this before anything changes, and
+// PlannerProblem asks the same of every value a planner holds.
+QString PlannerTextProblem(PlannerText kind, const QString &text);
+
 // The first value of the planner that the layout cannot carry, as
 // "where: why" (where in the JSON form's key names, e.g. "nameLines[3].name"),
 // or an empty string when the saver's file of this planner reads back as the
 // same planner. It refuses exactly what would be lost or changed on the way,
 // beyond what the layout itself normalises: the spaces around the fields it
-// trims, a quick backup path while quick backup is off, and the week count
-// of a planner without names. Every planner the reader accepts passes.
+// trims and a quick backup path while quick backup is off. Every planner the
+// reader accepts passes.
 QString PlannerProblem(const Planner &planner);
 
 } // namespace yw

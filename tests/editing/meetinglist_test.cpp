@@ -201,6 +201,22 @@ TEST_F(ConfirmMeetingsTest, YesClearsTheCellsOfOneRemovedMeeting)
     EXPECT_EQ(planner.meetings.at(2).letter, 'd');
 }
 
+TEST_F(ConfirmMeetingsTest, TheListIsHiddenBeforeTheCleanUpAndOnlyAfterYes)
+{
+    rows.clearRow(2);   // c
+    QStringList events;
+    messenger.onShow = [&](const MessageBoxText &box) { events << QString::number(box.number); };
+    const auto hide = [&] {
+        events << QStringLiteral("hidden");
+        EXPECT_EQ(planner.gridDataRows[2], QByteArray("c c  "));   // nothing cleared yet
+    };
+    messenger.answers = {AnswerNo};
+    EXPECT_FALSE(ConfirmMeetings(planner, messenger, rows, {}, hide));
+    messenger.answers = {AnswerYes};
+    EXPECT_TRUE(ConfirmMeetings(planner, messenger, rows, {}, hide));
+    EXPECT_EQ(events, (QStringList{"12", "12", "hidden", "16"}));
+}
+
 TEST_F(ConfirmMeetingsTest, NoLeavesEverythingAndKeepsTheListOpen)
 {
     rows.clearRow(2);

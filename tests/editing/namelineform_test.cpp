@@ -175,6 +175,26 @@ TEST_F(AcceptLine, ABirthDateTenYearsAgoAsksWithTheAge)
     EXPECT_EQ(accept().outcome, NameLineVerdict::Accepted);
 }
 
+TEST_F(AcceptLine, ABirthDateAfterTodayIsNoValidDate)
+{
+    for (const char *birth : {"2/6/2010", "1 Jan 2030"}) {
+        messenger.shown.clear();
+        entry = person("", "", birth);
+        EXPECT_EQ(accept().outcome, NameLineVerdict::Stay) << birth;
+        ASSERT_EQ(messenger.numbers(), QList<int>{43}) << birth;
+        EXPECT_TRUE(messenger.shown[0].text.startsWith(QStringLiteral("The birthdate, ") + QString::fromLatin1(birth)
+                                                       + QStringLiteral(", is not a valid date.")));
+    }
+}
+
+TEST_F(AcceptLine, ADateWithoutAYearIsInTheYearOfToday)
+{
+    entry = person("Oct 3", "", "");
+    const NameLineVerdict v = accept();
+    ASSERT_EQ(v.outcome, NameLineVerdict::Accepted);
+    EXPECT_EQ(v.line.workStartDate, QStringLiteral("03/10/2010"));
+}
+
 TEST_F(AcceptLine, UnchangedDatesAreTakenWithoutQuestions)
 {
     entry = person("1/3/1999", "1/2/1999", "1/6/2009");

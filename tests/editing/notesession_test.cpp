@@ -163,6 +163,15 @@ TEST_F(NoteSessionTest, SavingANoteThatIsGoneDoesNothing)
     EXPECT_TRUE(planner.notes.isEmpty());
 }
 
+TEST(EmptyNoteText, IsBlanksAndLineBreaksAlone)
+{
+    for (const char16_t *text : {u"", u"   ", u" \t\r\n "})
+        EXPECT_TRUE(IsEmptyNoteText(QString::fromUtf16(text)));
+    // Other spaces are text, for the validator to judge.
+    for (const char16_t *text : {u"\u3000", u" \u00A0 ", u"x"})
+        EXPECT_FALSE(IsEmptyNoteText(QString::fromUtf16(text)));
+}
+
 TEST(NoteCellText, NamesTheInitialsOrNameAndTheGroup)
 {
     Planner p = MakePlanner(3, 2);

@@ -126,7 +126,35 @@ TEST_F(BackupTest, TheQuickBackupCopiesOrSaysWhyNot)
     EXPECT_EQ(ReadBytes(dir(QStringLiteral("quick.yrw"))), ReadBytes(path));
     p().planner.quickBackupFilePath = dir(QStringLiteral("nowhere/quick.yrw"));
     EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Failed);
-    EXPECT_EQ(p().messenger.numbers(), QList<int>{7});
+    ASSERT_EQ(p().messenger.numbers(), QList<int>{120});
+    EXPECT_EQ(p().messenger.shown[0].text,
+              QStringLiteral("The backup you requested could not be carried out: the folder ") + dir(QStringLiteral("nowhere"))
+                  + QStringLiteral(" does not exist. Select 'File', then 'Backup' from the menu bar to change backup options."));
+}
+
+TEST_F(BackupTest, AQuickBackupOntoAReadOnlyOrHeldFileSaysWhich)
+{
+    const QString readOnly = writePlanner(QStringLiteral("read-only.yrw"));
+    ASSERT_GE(SetReadOnly(readOnly), 0);
+    const QString theirs = writePlanner(QStringLiteral("theirs.yrw"));
+    Program other(paths);
+    ClaimPlannerFile(other.session, theirs);
+    const std::optional<LockOwner> owner = LiveLockOwner(theirs);
+    ASSERT_TRUE(owner.has_value());
+    p().planner.quickBackupOn = true;
+    const std::pair<QString, QString> cases[] = {{readOnly, QStringLiteral(" is read-only")},
+                                                 {theirs, QStringLiteral(" is held by ") + owner->describe()}};
+    for (const auto &[target, cause] : cases) {
+        const QByteArray before = ReadBytes(target);
+        p().messenger.shown.clear();
+        p().planner.quickBackupFilePath = target;
+        EXPECT_EQ(RunQuickBackup(p().session), QuickBackupResult::Failed);
+        ASSERT_EQ(p().messenger.numbers(), QList<int>{120});
+        EXPECT_TRUE(p().messenger.shown[0].text.contains(QStringLiteral(": the file ") + target + cause + QLatin1Char('.')))
+            << p().messenger.shown[0].text.toStdString();
+        EXPECT_EQ(ReadBytes(target), before);
+    }
+    other.session.hold.release();
 }
 
 TEST_F(BackupTest, RestoringTheOpenPlannerIsRefused)

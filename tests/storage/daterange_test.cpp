@@ -23,6 +23,7 @@ struct LimitsCase {
     int start;   // start choice after load (-1: none)
     bool startShown;
     int startMax, finishMin, finishMax;
+    int startMin = 0;
 };
 
 class DateRangeLimitsTest : public ::testing::TestWithParam<LimitsCase> {};
@@ -34,6 +35,7 @@ TEST_P(DateRangeLimitsTest, KeepTheCurrentWeekAndBetweenFourAndOneHundredFiftyWe
     if (c.start >= 0)
         LimitFinishForStart(limits, c.start, c.currentWeekIndex);
     EXPECT_EQ(limits.startShown, c.startShown);
+    EXPECT_EQ(limits.startMin, c.startMin);
     EXPECT_EQ(limits.startMax, c.startMax);
     EXPECT_EQ(limits.finishMin, c.finishMin);
     EXPECT_EQ(limits.finishMax, c.finishMax);
@@ -45,8 +47,29 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitsCase{"SecondWeek", 1, -1, true, 1, 4, 150},
                       LimitsCase{"TenthWeekStartAtZero", 9, 0, true, 9, 10, 150},
                       LimitsCase{"TenthWeekStartAtEight", 9, 8, true, 9, 12, 158},
-                      LimitsCase{"OutOfDatePlanner", 40, 0, true, 40, 41, 150}),
+                      LimitsCase{"OutOfDatePlanner", 40, 0, true, 40, 41, 150},
+                      LimitsCase{"CurrentWeekIsTheLastOfOneHundredFifty", 149, -1, true, 149, 150, 150},
+                      // Weeks must go at the start: 161 weeks are never offered.
+                      LimitsCase{"MoreThan146WeeksOutOfDate", 160, -1, true, 160, 161, 161, 11},
+                      LimitsCase{"ThenDroppingMore", 160, 20, true, 160, 161, 170, 11}),
     [](const auto &info) { return std::string(info.param.label); });
+
+TEST(DateRangeLimits, EveryChoiceKeepsTheCurrentWeekInFourToOneHundredFiftyWeeks)
+{
+    for (int current = -3; current <= 400; ++current) {
+        DateRangeLimits limits = InitialDateRangeLimits(current);
+        for (int start = limits.startMin; start <= limits.startMax; ++start) {
+            if (start != limits.startMin)
+                LimitFinishForStart(limits, start, current);
+            ASSERT_LE(limits.finishMin, limits.finishMax) << current << " " << start;
+            EXPECT_LE(limits.finishMax - start, MaxDateRangeWeeks) << current << " " << start;
+            EXPECT_GE(limits.finishMin - start, 4) << current << " " << start;
+            if (current >= 0) {
+                EXPECT_GT(limits.finishMin, current) << current << " " << start;
+            }
+        }
+    }
+}
 
 TEST(DateRangeChoices, StartIsAMondayAndFinishTheFridayBefore)
 {
@@ -207,8 +230,71 @@ TEST_F(DateRangeTest, AResultThatCannotBeWrittenLeavesThePlannerAsItWas)
     ASSERT_TRUE(QDir().mkpath(paths.tempFile() + QStringLiteral("/in-the-way")));
     EXPECT_EQ(ApplyDateRange(p().session, request(2, 4)), DateRangeResult::Unchanged);
     EXPECT_EQ(p().planner, before);
-    EXPECT_EQ(p().messenger.numbers(), QList<int>{29});
+    // Said as it is, not as a save error.
+    EXPECT_EQ(p().messenger.numbers(), QList<int>{123});
+    EXPECT_TRUE(p().messenger.shown[0].text.startsWith(QStringLiteral("The size change was not made: the path ")
+                                                       + paths.tempFile() + QStringLiteral(" is not a file.")));
     EXPECT_TRUE(p().session.hold.holds(path));
+}
+
+TEST_F(DateRangeTest, ATemporaryFolderThatCannotBeWrittenIsNamed)
+{
+    openPlanner();
+    const Planner before = p().planner;
+    FolderNotWritable fs(paths.tempFolder);
+    const InstalledFileSystem installed(fs);
+    EXPECT_EQ(ApplyDateRange(p().session, request(0, 8)), DateRangeResult::Unchanged);
+    EXPECT_EQ(p().planner, before);
+    ASSERT_EQ(p().messenger.numbers(), QList<int>{123});
+    EXPECT_EQ(p().messenger.shown[0].text, QStringLiteral("The size change was not made: the folder ") + paths.tempFolder
+                                               + QStringLiteral(" is not writable. The planner is as it was."));
+}
+
+TEST_F(DateRangeTest, MoreThanOneHundredFiftyWeeksAreNeverApplied)
+{
+    openPlanner();
+    const Planner before = p().planner;
+    EXPECT_EQ(ApplyDateRange(p().session, request(0, MaxDateRangeWeeks + 1)), DateRangeResult::Unchanged);
+    EXPECT_EQ(p().planner, before);
+    EXPECT_EQ(ApplyDateRange(p().session, request(0, MaxDateRangeWeeks)), DateRangeResult::Applied);
+    EXPECT_EQ(p().planner.weekCount, MaxDateRangeWeeks);
+}
+
+TEST_F(DateRangeTest, BankHolidaysStayBankHolidaysWhereverTheyWere)
+{
+    // Ann starts after the planner ends; the bank holidays of week 2 and week 6
+    // were on her rows already.
+    openPlanner([](Planner &planner) {
+        planner.nameLines[0].workStartDate = NameLine::fit(QStringLiteral("04/01/2027"), NameLine::DateWidth);
+        for (int row : {0, 1})
+            for (int column : {5, 25, 26})
+                planner.gridDataRows[row][column] = CellCode::BankHoliday;
+    });
+    ASSERT_EQ(ApplyDateRange(p().session, request(0, 8)), DateRangeResult::Applied);
+    for (int row : {0, 1}) {
+        QByteArray expected(40, '-');
+        for (int column : {5, 25, 26})
+            expected[column] = CellCode::BankHoliday;
+        EXPECT_EQ(p().planner.gridDataRows[row], expected) << row;
+    }
+}
+
+TEST_F(DateRangeTest, TheQuestionsOnTheWayShowTheNormalPointer)
+{
+    openPlanner([](Planner &planner) {
+        planner.nameLines[1].workFinishDate = NameLine::fit(QStringLiteral("01/02/2024"), NameLine::DateWidth);
+        planner.notes = {Note{0, 2, QStringLiteral("dropped")}};
+    });
+    QStringList events;
+    const auto pointer = [&events](bool busy) { events << (busy ? QStringLiteral("busy") : QStringLiteral("normal")); };
+    p().messenger.answers = {AnswerOK, AnswerYes};
+    p().messenger.onShow = [&events](const MessageBoxText &box) { events << QString::number(box.number); };
+    DateRangeRequest r = request(1, 6, true);
+    r.backupBeforeChange = true;
+    p().planner.quickBackupOn = false;
+    ASSERT_EQ(ApplyDateRange(p().session, r, [&events] { events << QStringLiteral("backup window"); }, pointer),
+              DateRangeResult::Applied);
+    EXPECT_EQ(events, (QStringList{"backup window", "busy", "normal", "3", "busy", "normal", "4", "busy"}));
 }
 
 // The temporary copy written without its end line the first `times` times.

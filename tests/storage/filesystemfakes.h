@@ -6,6 +6,7 @@
 #include "fileaccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <functional>
@@ -67,6 +68,25 @@ public:
         }
         return WriteResult::WriteFailed;
     }
+};
+
+// A folder this user cannot write: root writes anywhere, so the file
+// system says so, and creating a file there fails.
+class FolderNotWritable : public FileSystem {
+public:
+    explicit FolderNotWritable(QString folder) : m_folder(std::move(folder)) {}
+    bool folderWritable(const QString &folder) override
+    {
+        return folder != m_folder && FileSystem::folderWritable(folder);
+    }
+    WriteResult replace(const QString &path, const QByteArray &content) override
+    {
+        return QFileInfo(path).absolutePath() == m_folder ? WriteResult::OpenFailed
+                                                          : FileSystem::replace(path, content);
+    }
+
+private:
+    QString m_folder;
 };
 
 } // namespace yw::test

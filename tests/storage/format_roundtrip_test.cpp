@@ -189,7 +189,7 @@ private:
 
 // The planner as the layout keeps it: fields the saver trims, trimmed (and
 // not cut to width: cutting is a change), the quick backup path only while
-// quick backup is on, and 30 weeks when there are no names.
+// quick backup is on.
 Planner normalised(Planner p)
 {
     for (NameLine &n : p.nameLines)
@@ -202,8 +202,6 @@ Planner normalised(Planner p)
         note.text = TrimSpaces(note.text);
     if (!p.quickBackupOn)
         p.quickBackupFilePath.clear();
-    if (p.nameLines.isEmpty())
-        p.weekCount = 30;
     return p;
 }
 

@@ -9,7 +9,9 @@
 #include "opening.h"
 #include "plannerhold.h"
 #include "sharing.h"
+#include "filesystemfakes.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace yw;
@@ -36,6 +38,16 @@ protected:
         d.name1 = QStringLiteral("Design team");
         d.name2 = QStringLiteral("Leeds");
         d.weeks = 30;
+        d.path = path;
+        return d;
+    }
+
+    // File Details of the open planner, titled "Team", with the path shown.
+    FileDetails detailsWithPath(const QString &path)
+    {
+        FileDetails d;
+        d.mode = QLatin1Char('C');
+        d.name1 = QStringLiteral("Team");
         d.path = path;
         return d;
     }
@@ -106,7 +118,10 @@ TEST_P(NewPlannerTitles, AreStoredAsTheRulesSay)
 INSTANTIATE_TEST_SUITE_P(Cases, NewPlannerTitles,
                          ::testing::Values(TitleCase{"BothBlank", "  ", "", "", ""},
                                            TitleCase{"OnlySecondTyped", "", " Leeds ", "Leeds", ""},
-                                           TitleCase{"BothTrimmed", " A & B ", " C ", "A & B", "C"}),
+                                           TitleCase{"BothTrimmed", " A & B ", " C ", "A & B", "C"},
+                                           // A title stands alone on its line: the separator is text there.
+                                           TitleCase{"SeparatorInside", "Sales \u00FE Leeds", "\u00FE", "Sales \u00FE Leeds",
+                                                     "\u00FE"}),
                          [](const auto &info) { return std::string(info.param.label); });
 
 struct RefusedCase {
@@ -136,7 +151,7 @@ TEST_P(NewPlannerRefusals, WriteNothingAndKeepTheOpenPlanner)
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewPlannerRefusals,
                          ::testing::Values(RefusedCase{"LineBreak", QStringLiteral("Two\r\nlines"), 30},
-                                           RefusedCase{"Separator", QStringLiteral("A\u00FEB"), 30},
+                                           RefusedCase{"LabelMarkerAtTheStart", QStringLiteral(" \u00FE\u00FE\u00FEB"), 30},
                                            RefusedCase{"OutsideWindows1252", QStringLiteral("Team \u4E00"), 30},
                                            RefusedCase{"TooLong", QString(31, QLatin1Char('x')), 30},
                                            RefusedCase{"ThreeWeeks", QStringLiteral("Team"), 3},
@@ -205,17 +220,91 @@ TEST_F(NewPlannerTest, DetailsChangeTitlesAndMarkThePlannerChanged)
     EXPECT_TRUE(p().messenger.shown.isEmpty());
 }
 
-TEST_F(NewPlannerTest, DetailsWithTheSamePathInAnotherLetterCaseMoveNothing)
+TEST_F(NewPlannerTest, DetailsMoveToTheSameNameInAnotherLetterCaseAsToAnyOtherPath)
 {
+    // Another file on this platform's file systems.
     const QString old = openPlanner(QStringLiteral("team.yrw"));
-    FileDetails d;
-    d.mode = QLatin1Char('C');
-    d.name1 = QStringLiteral("Team");
-    d.path = plan(QStringLiteral("TEAM.YRW"));
+    const QByteArray content = ReadBytes(old);
+    const FileDetails d = detailsWithPath(plan(QStringLiteral("Team.yrw")));
+    p().messenger.answers = {AnswerYes};
     ASSERT_TRUE(ApplyFileDetails(p().session, d));
-    EXPECT_TRUE(p().messenger.shown.isEmpty());   // no question 33
+    EXPECT_EQ(p().messenger.numbers(), QList<int>{33});
+    EXPECT_EQ(p().state.currentFilePath, d.path);
+    EXPECT_EQ(ReadBytes(d.path), content);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(p().session.hold.holds(d.path));
+}
+
+TEST_F(NewPlannerTest, DetailsWithAnotherNameOfTheSameFileMoveNothing)
+{
+    // Moving a file onto itself would delete it.
+    const QString old = openPlanner(QStringLiteral("team.yrw"));
+    const QByteArray content = ReadBytes(old);
+    const QString link = plan(QStringLiteral("link.yrw"));
+    ASSERT_TRUE(QFile::link(old, link));
+    for (const QString &path : {old, link, dir(QStringLiteral("plans/../plans/team.yrw"))}) {
+        ASSERT_TRUE(ApplyFileDetails(p().session, detailsWithPath(path)));
+        EXPECT_TRUE(p().messenger.shown.isEmpty()) << path.toStdString();   // no question 33
+        EXPECT_EQ(p().state.currentFilePath, old);
+        EXPECT_EQ(ReadBytes(old), content);
+    }
+}
+
+enum class Block { ReadOnlyFile, HeldByAnotherProgram };
+
+class DetailsMoveRefused : public NewPlannerTest, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(DetailsMoveRefused, NamesTheCauseAndKeepsThePlannerWhereItWas)
+{
+    const QString old = openPlanner();
+    const QString target = writePlanner(QStringLiteral("target.yrw"));
+    Program other(paths);
+    QString cause;
+    if (GetParam() == Block::ReadOnlyFile) {
+        ASSERT_GE(SetReadOnly(target), 0);
+        cause = QStringLiteral(" is read-only");
+    } else {
+        ClaimPlannerFile(other.session, target);
+        ASSERT_TRUE(other.state.updateable);
+        const std::optional<LockOwner> owner = LiveLockOwner(target);
+        ASSERT_TRUE(owner.has_value());
+        cause = QStringLiteral(" is held by ") + owner->describe();
+    }
+    const QByteArray before = ReadBytes(target);
+    p().messenger.answers = {AnswerYes};
+    ASSERT_TRUE(ApplyFileDetails(p().session, detailsWithPath(target)));
+    ASSERT_EQ(p().messenger.numbers(), (QList<int>{33, 121}));
+    EXPECT_EQ(p().messenger.shown[1].text, QStringLiteral("The planner file could not be moved: the file ") + target
+                                               + cause + QStringLiteral(". The planner stays where it was."));
     EXPECT_EQ(p().state.currentFilePath, old);
-    EXPECT_FALSE(QFileInfo::exists(d.path));
+    EXPECT_TRUE(p().session.hold.holds(old));
+    EXPECT_EQ(ReadBytes(target), before);
+    other.session.hold.release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, DetailsMoveRefused, ::testing::Values(Block::ReadOnlyFile, Block::HeldByAnotherProgram),
+                         [](const auto &info) {
+                             return std::string(info.param == Block::ReadOnlyFile ? "ReadOnlyFile" : "HeldByAnotherProgram");
+                         });
+
+TEST_F(NewPlannerTest, ANewPlannerInAFolderThatCannotBeWrittenSaysSo)
+{
+    const QString old = openPlanner();
+    const Planner before = p().planner;
+    const QString folder = dir(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FolderNotWritable fs(folder);
+    const InstalledFileSystem installed(fs);
+    EXPECT_FALSE(ApplyFileDetails(p().session, newDetails(folder + QStringLiteral("/new.yrw"))));
+    ASSERT_EQ(p().messenger.numbers(), QList<int>{122});
+    EXPECT_EQ(p().messenger.shown[0].text,
+              QStringLiteral("The new planner could not be created: the folder ") + folder
+                  + QStringLiteral(" is not writable. Nothing has been changed. Please choose another place to save "
+                                   "it, or leave the path empty."));
+    EXPECT_EQ(p().planner, before);
+    EXPECT_EQ(p().state.currentFilePath, old);
+    EXPECT_TRUE(p().session.hold.holds(old));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/new.yrw")));
 }
 
 TEST_F(NewPlannerTest, DetailsMoveThePlannerAndItsHoldOnlyWhenTheUserAgrees)

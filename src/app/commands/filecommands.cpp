@@ -19,6 +19,7 @@
 #include "saving.h"
 #include "storagesession.h"
 #include "windowhelp.h"
+#include "writeproblem.h"
 
 #include <QApplication>
 
@@ -39,12 +40,6 @@ QString Chosen(Context &context, int mode)
     const QString chosen = ShowFileDialog(context, mode);
     return chosen == NoFileMarker() ? QString() : chosen;
 }
-
-// The busy pointer for the length of a scope.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -96,13 +91,14 @@ bool FileCommands::OpenPath(const QString &path, bool sample)
 {
     if (!SaveBefore(QStringLiteral("Save before opening another planner")))
         return false;
-    w.hideFloatingToolbars();
-    bool opened = false;
+    // A planner that has no file of its own yet: a new one instead (the
+    // question to save has been asked).
     if (path.trimmed().isEmpty() || IsTempFile(w.context().paths, path)) {
-        // A new planner needs the file details window, not part of this program yet.
-    } else {
-        opened = openPlanner(path, sample);
+        newPlannerAfterAsking();
+        return false;
     }
+    w.hideFloatingToolbars();
+    const bool opened = openPlanner(path, sample);
     w.restoreFloatingToolbars();
     return opened;
 }
@@ -169,9 +165,13 @@ bool FileCommands::ShowNewFileWindow(QChar mode)
 
 void FileCommands::NewPlanner()
 {
+    if (SaveBefore(QStringLiteral("Save before creating new planner")))
+        newPlannerAfterAsking();
+}
+
+void FileCommands::newPlannerAfterAsking()
+{
     Context &c = w.context();
-    if (!SaveBefore(QStringLiteral("Save before creating new planner")))
-        return;
     w.hideFloatingToolbars();
     w.menuItemsDisable();
     w.clearStatusBar();
@@ -221,11 +221,10 @@ void FileCommands::DateRange()
     c.state.helpContextId = mainHelp;
     if (confirmed) {
         c.state.dialogMode = QStringLiteral("Y");
-        DateRangeResult result;
-        {
-            BusyPointer busy;
-            result = ApplyDateRange(w.session(), window.request(), [this] { FileBackupCommand(); });
-        }
+        // The backup window and the questions on the way show the normal pointer.
+        const DateRangeResult result = ApplyDateRange(w.session(), window.request(), [this] { FileBackupCommand(); },
+                                                      [this](bool busy) { w.setBusy(busy); });
+        w.setBusy(false);
         if (result == DateRangeResult::Exit) {
             w.closeProgram();
             return;
@@ -258,11 +257,14 @@ void FileCommands::ShowBackupWindow(QChar mode)
             case BackupResult::SamePath:
                 ShowBox(c.messenger, backupTitle, BackupText::samePath());
                 return false;
-            case BackupResult::Failed:
-                ShowBox(c.messenger, backupTitle, BackupText::backupFailed());
+            case BackupResult::Failed: {
+                const QString cause = WriteProblem(path, &session.hold);
+                ShowBox(c.messenger, backupTitle,
+                        cause.isEmpty() ? BackupText::backupFailed() : BackupText::backupRefused(cause));
                 if (!keptRollback.isEmpty())
                     c.showMessage(103, keptRollback);
                 return false;
+            }
             case BackupResult::Done:
                 self->hide();
                 ShowBox(c.messenger, backupTitle, BackupText::backedUp());

@@ -47,6 +47,8 @@ public:
 private:
     // The planner at path read in place of the open one; true when it was.
     bool openPlanner(const QString &path, bool sample);
+    // File New once the question to save has been answered.
+    void newPlannerAfterAsking();
 
     CommandHost &w;
 };

@@ -29,6 +29,7 @@ void LabelNoteCommands::editButton(int index)
 void LabelNoteCommands::ColouredLabels()
 {
     if (showColours(QLatin1Char('C'))) {
+        resetUndo();
         refreshLabelCaptions();
         SaveAfterChange(m_host.session());
     }
@@ -40,6 +41,7 @@ void LabelNoteCommands::Meetings()
     // Only Cancel (and the close box, which acts as Cancel) leaves the
     // toolbar and menu as they were.
     if (showColours(QLatin1Char('M'))) {
+        resetUndo();
         refreshMeetings();
         SaveAfterChange(m_host.session());
     }
@@ -58,6 +60,14 @@ bool LabelNoteCommands::showColours(QChar mode)
     connect(&window, &frmColours::gridChanged, this, [this] { m_host.wallChart().repaintCells({}); });
     showModal(window);
     return window.result() == QDialog::Accepted;   // Cancel also left "X" in DialogMode
+}
+
+void LabelNoteCommands::resetUndo()
+{
+    // The undo list may hold codes of a meeting or label that no longer
+    // means what it did, as after a change of a name line's dates.
+    m_host.undo().ResetUndo();
+    m_host.undoChanged();
 }
 
 void LabelNoteCommands::refreshLabelCaptions()

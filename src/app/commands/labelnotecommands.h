@@ -35,6 +35,7 @@ private:
     // was cancelled (or the planner is read-only). The caller restores them.
     bool showColours(QChar mode);
     void noteChanged(int row, int column);
+    void resetUndo();
     void refreshLabelCaptions();
     void refreshMeetings();
 

@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <iterator>
 
 namespace yw {
 
@@ -46,11 +50,18 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     m_forward = new QToolButton(this);
     m_forward->setText(QStringLiteral("Forward"));
     m_forward->setEnabled(false);
-    auto *searchLabel = new QLabel(QStringLiteral("Search:"), this);
+    auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(QStringLiteral("Words to find"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
+    // Tab steps through a page's links and then on to the search box;
+    // Alt+S and Ctrl+F go there at once.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(contents);
@@ -76,6 +87,9 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(split, 1);
+    QWidget *order[] = {contents, m_back, m_forward, m_search, m_browser, m_results};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     connect(contents, &QToolButton::clicked, this, [this] { showTopic(0); });
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
@@ -125,6 +139,15 @@ void HelpWindow::search(const QString &query)
     m_results->setVisible(!query.trimmed().isEmpty());
     if (!hits.isEmpty())
         openPage(hits.constFirst().page);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 HelpViewer::~HelpViewer()

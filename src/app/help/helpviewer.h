@@ -39,6 +39,10 @@ public:
     QListWidget *results() const { return m_results; }
     QLineEdit *searchBox() const { return m_search; }
 
+protected:
+    // Escape closes the help, as it closes the program's other windows.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void openPage(const QString &page);
 

@@ -1,6 +1,9 @@
 #include "qtmessenger.h"
 
+#include "titlewidth.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -63,7 +66,16 @@ int QtMessenger::show(const MessageBoxText &box)
     QWidget *parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox mb(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons), parent);
     mb.setTextFormat(Qt::PlainText);
-    return answerOf(mb.exec(), box.buttons);
+    // A box is at least as wide as its title ("Yearwall (Save before
+    // changing the date range)" is wider than its question).
+    if (auto *grid = qobject_cast<QGridLayout *>(mb.layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(mb, box.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    // A question waits for the person: the normal pointer, even in a long run.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = answerOf(mb.exec(), box.buttons);
+    QApplication::restoreOverrideCursor();
+    return answer;
 }
 
 } // namespace yw

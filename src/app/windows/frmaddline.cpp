@@ -4,9 +4,11 @@
 #include "editwindows.h"
 #include "interaction.h"
 #include "monthcalendar.h"
+#include "titlewidth.h"
 #include "weekcalendar.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,9 +53,16 @@ frmAddLine::frmAddLine(const Planner &planner, const WeekCalendar &calendar, Mes
     setWindowTitle(m_mode == 'C' ? QStringLiteral("Yearwall (Change Line)") : QStringLiteral("Yearwall (Add Line)"));
     setModal(true);
     askText = [this](const QString &prompt, const QString &title, const QString &text) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, text, &ok);
-        return ok ? std::optional<QString>(answer) : std::nullopt;
+        QInputDialog box(this);
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(text);
+        // Wide enough for its whole title (the box sizes itself by its field).
+        if (auto *field = box.findChild<QLineEdit *>())
+            field->setMinimumWidth(WidthForTitle(box, title) - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+        if (box.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return box.textValue();
     };
 
     lblDesc = new QLabel(this);
@@ -153,12 +163,20 @@ frmAddLine::frmAddLine(const Planner &planner, const WeekCalendar &calendar, Mes
     layout->addLayout(dates);
     layout->addWidget(fraType);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     calDate = new MonthCalendar(this);
     calDate->setToolTip(QStringLiteral("Select the day, month and year for this date, click arrow to roll up"));
     calDate->hide();
     connect(calDate, &MonthCalendar::clicked, this, &frmAddLine::calendarClicked);
+    // The open calendar lies over the type frame, between the last date and
+    // the buttons, which it never covers: the frame keeps room for it.
+    fraType->setMinimumHeight(calDate->sizeHint().height());
+    MakeFixedDialog(this);
+    SetTabOrder({cmbGroup, txtName, txtInits, txtDate[0], cmdCalendar[0], cmdClear[0], cmdReset[0], txtDate[1],
+                 cmdCalendar[1], cmdClear[1], cmdReset[1], txtDate[2], cmdCalendar[2], cmdClear[2], cmdReset[2],
+                 calDate->widget(), optStatus[0], optStatus[1], optStatus[2], optStatus[3], cmdChange[0],
+                 cmdChange[1], cmdChange[2], cmdChange[3], cmdOK, cmdCancel, cmdAnother, cmdHelp});
+    TabToChosenOption({optStatus[0], optStatus[1], optStatus[2], optStatus[3]});
 
     connect(txtName, &QLineEdit::textChanged, this, &frmAddLine::nameChanged);
     connect(cmdOK, &QPushButton::clicked, this, &frmAddLine::ok);
@@ -324,7 +342,7 @@ void frmAddLine::toggleCalendar(int i)
 
 void frmAddLine::openCalendar(int i)
 {
-    const std::optional<QDate> typed = ConvertToDate(txtDate[i]->text());
+    const std::optional<QDate> typed = ConvertToDate(txtDate[i]->text(), m_clock.today());
     const QDate date = typed.value_or(m_clock.today());
     calDate->setYear(date.year());
     calDate->setMonth(date.month());
@@ -342,6 +360,8 @@ void frmAddLine::openCalendar(int i)
     placeCalendar();
     calDate->show();
     calDate->raise();
+    // Arrow keys choose a day, Enter takes it.
+    calDate->widget()->setFocus();
 }
 
 void frmAddLine::closeCalendar()
@@ -380,9 +400,11 @@ void frmAddLine::calendarClicked()
 
 void frmAddLine::placeCalendar()
 {
-    // Over the lower part of the window, from below the last date box down.
+    // Over the lower part of the window, from below the last date box down
+    // to the buttons.
     const int top = txtDate[BirthDate]->geometry().bottom() + 6;
-    calDate->setGeometry(6, top, width() - 12, qMax(calDate->sizeHint().height(), height() - top - 6));
+    const int bottom = cmdOK->geometry().top() - 6;
+    calDate->setGeometry(6, top, width() - 12, qMax(bottom - top, 0));
 }
 
 void frmAddLine::resizeEvent(QResizeEvent *event)
@@ -400,7 +422,7 @@ void frmAddLine::changeType(int i)
                                                   : std::nullopt;
     if (!answer || answer->trimmed().isEmpty())
         return;
-    const QString problem = FieldProblem(QStringLiteral("description"), *answer);
+    const QString problem = FieldProblem(QStringLiteral("description"), *answer, PlannerText::TypeDescription);
     if (!problem.isEmpty()) {
         m_messenger.show({0, QStringLiteral("Yearwall (Employee type)"), problem, MessageButtons::OK,
                           MessageIcon::Warning, true});
@@ -464,6 +486,14 @@ void frmAddLine::another()
     cmbGroup->setEditText(groupText);
     m_datesChanged = false;
     cmbGroup->setFocus();
+}
+
+void frmAddLine::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The group filled in for the person is selected: typing replaces it.
+    cmbGroup->setFocus();
+    cmbGroup->lineEdit()->selectAll();
 }
 
 void frmAddLine::keyPressEvent(QKeyEvent *event)

@@ -1,24 +1,17 @@
 #include "frmbackup.h"
 
+#include "editwindows.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace yw {
-
-namespace {
-
-template <typename W>
-W *place(W *widget, int x, int y, int w, int h)
-{
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-} // namespace
 
 frmBackup::frmBackup(QChar mode, bool quickBackupOn, const QString &shownPath, Actions actions, QWidget *parent)
     : QDialog(parent), m_mode(mode), m_actions(std::move(actions))
@@ -27,34 +20,59 @@ frmBackup::frmBackup(QChar mode, bool quickBackupOn, const QString &shownPath, A
     setObjectName(QStringLiteral("frmBackup"));
     setWindowTitle(backup ? QStringLiteral("Yearwall (Backup)") : QStringLiteral("Yearwall (Restore)"));
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
 
-    cmdHelp = place(new QPushButton(QStringLiteral("Help"), this), 344, 8, 75, 23);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
-    fraBackup = place(new QGroupBox(backup ? QStringLiteral("Backup to...") : QStringLiteral("Restore planner"), this),
-                      8, 32, 409, 65);
-    txtBackup = place(new QLineEdit(fraBackup), 8, 24, 313, 23);
+    fraBackup = new QGroupBox(backup ? QStringLiteral("Backup to...") : QStringLiteral("Restore planner"), this);
+    txtBackup = new QLineEdit(fraBackup);
+    txtBackup->setMinimumWidth(313);
     txtBackup->setToolTip(QStringLiteral("Shows the currently selected browse path"));
-    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), fraBackup), 328, 24, 75, 23);
+    cmdBrowse = new QPushButton(QStringLiteral("Browse..."), fraBackup);
     cmdBrowse->setToolTip(QStringLiteral("Click to browse for a path"));
-    fraQuickBackup = place(new QGroupBox(this), 8, 104, 409, 81);
-    chkQuickBackup = place(new QCheckBox(QStringLiteral("QuickBackup"), fraQuickBackup), 8, 32, 112, 17);
+    fraQuickBackup = new QGroupBox(this);
+    chkQuickBackup = new QCheckBox(QStringLiteral("QuickBackup"), fraQuickBackup);
     chkQuickBackup->setToolTip(QStringLiteral("Allows an instant backup with current settings from the toolbar"));
-    lblQuickBackup = place(new QLabel(fraQuickBackup), 128, 16, 273, 57);
+    lblQuickBackup = new QLabel(fraQuickBackup);
     lblQuickBackup->setWordWrap(true);
-    cmdBackup = place(new QPushButton(backup ? QStringLiteral("Backup") : QStringLiteral("Restore"), this),
-                      184, 192, 75, 23);
+    lblQuickBackup->setMinimumWidth(273);
+    cmdBackup = new QPushButton(backup ? QStringLiteral("Backup") : QStringLiteral("Restore"), this);
     cmdBackup->setDefault(true);
     cmdBackup->setToolTip(QStringLiteral("Click when you are ready to save settings and backup or restore"));
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 264, 192, 75, 23);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setToolTip(QStringLiteral("Click to exit without backing up or restoring"));
-    cmdSave = place(new QPushButton(QStringLiteral("&Apply"), this), 344, 192, 75, 23);
+    cmdSave = new QPushButton(QStringLiteral("&Apply"), this);
     cmdSave->setToolTip(QStringLiteral("Click to save settings without backing up or restoring"));
     cmdSave->setEnabled(false);
-    setFixedSize(425, 223);
+
+    // Laid out as the window was drawn; the explanation wraps in full.
+    auto *pathRow = new QHBoxLayout(fraBackup);
+    pathRow->addWidget(txtBackup, 1);
+    pathRow->addWidget(cmdBrowse);
+    auto *quick = new QHBoxLayout(fraQuickBackup);
+    quick->addWidget(chkQuickBackup, 0, Qt::AlignVCenter);
+    quick->addSpacing(12);
+    quick->addWidget(lblQuickBackup, 1);
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(cmdHelp);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {cmdBackup, cmdCancel, cmdSave})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fraBackup);
+    layout->addWidget(fraQuickBackup);
+    layout->addLayout(buttons);
+    MakeFixedDialog(this);
+    SetTabOrder({cmdHelp, txtBackup, cmdBrowse, chkQuickBackup, cmdBackup, cmdCancel, cmdSave});
+    // Enter is the Backup (or Restore) button's key wherever the focus is.
+    for (QPushButton *button : {cmdHelp, cmdBrowse, cmdCancel, cmdSave})
+        button->setAutoDefault(false);
+    txtBackup->setFocus();
 
     connect(txtBackup, &QLineEdit::textChanged, this, &frmBackup::pathEdited);
     connect(chkQuickBackup, &QCheckBox::clicked, this, [this] {

@@ -2,7 +2,6 @@
 
 #include "editwindows.h"
 #include "pictures.h"
-#include "plannervalidator.h"
 #include "textcheck.h"
 
 #include <QGridLayout>
@@ -42,13 +41,23 @@ void IconBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
+    case Qt::Key_Down:
     case Qt::Key_Right:
-    case Qt::Key_Plus: emit clicked(Qt::LeftButton); break;
+    case Qt::Key_Plus:
+        emit clicked(Qt::LeftButton);
+        break;
+    case Qt::Key_Up:
     case Qt::Key_Left:
-    case Qt::Key_Minus: emit clicked(Qt::RightButton); break;
+    case Qt::Key_Minus:
+        emit clicked(Qt::RightButton);
+        break;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace: emit doubleClicked(); break;
-    default: QLabel::keyPressEvent(event); return;
+    case Qt::Key_Backspace:
+        emit doubleClicked();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -56,11 +65,11 @@ void IconBox::keyPressEvent(QKeyEvent *event)
 void IconBox::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 namespace {
@@ -82,8 +91,7 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
     : QDialog(parent), m_context(context), m_pictures(pictures), m_meetings(mode == QLatin1Char('M'))
 {
     setObjectName(QStringLiteral("frmColours"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    MakeFixedDialog(this, false);
     setModal(true);
 
     auto *grid = new QGridLayout;
@@ -133,6 +141,12 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
     layout->addLayout(top);
     layout->addWidget(lblMeetingsHelp);
 
+    QList<QWidget *> order;
+    for (int i = 0; i < Rows; ++i)
+        order << picColour[i] << txtDesc[i];
+    order << cmdOK << cmdCancel << cmdSort << cmdHelp;
+    SetTabOrder(order);
+
     connect(cmdOK, &QPushButton::clicked, this, &frmColours::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &frmColours::reject);
     connect(cmdSort, &QPushButton::clicked, this, &frmColours::sortRows);
@@ -146,10 +160,11 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
         m_rows.load(planner.meetings);
         lblMeetingsHelp->setText(planner.meetings.size() < Rows ? MeetingsHelp : QString());
         for (int i = 0; i < Rows; ++i) {
+            // Reachable with Tab: the keys choose icons as the mouse does.
+            picColour[i]->setFocusPolicy(Qt::StrongFocus);
             picColour[i]->setToolTip(QStringLiteral("Click L/R to select icon; double-click to clear"));
             picColour[i]->setAccessibleDescription(
-                QStringLiteral("Space or Right for the next icon, Left for the one before, Delete to clear"));
-            picColour[i]->setFocusPolicy(Qt::StrongFocus);
+                QStringLiteral("Space, Down or Right for the next icon, Up or Left for the one before, Delete to clear"));
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this icon"));
             txtDesc[i]->setAccessibleName(QStringLiteral("Meeting %1 description").arg(i + 1));
             showRow(i);
@@ -216,7 +231,8 @@ bool frmColours::descriptionsAccepted()
     for (int i = 0; i < Rows; ++i) {
         if (m_meetings && m_rows.code(i) == ' ')
             continue;   // rows without an icon are not kept
-        if (!TextAccepted(m_context.messenger, what.arg(i + 1), txtDesc[i]->text(), FieldRules | StartsLine)) {
+        const PlannerText kind = m_meetings ? PlannerText::MeetingDescription : PlannerText::LabelDescription;
+        if (!TextAccepted(m_context.messenger, what.arg(i + 1), txtDesc[i]->text(), kind)) {
             txtDesc[i]->setFocus();
             return false;
         }
@@ -239,7 +255,8 @@ void frmColours::ok()
         accept();
         return;
     }
-    if (ConfirmMeetings(m_context.planner, m_context.messenger, m_rows, [this] { emit gridChanged(); }))
+    if (ConfirmMeetings(m_context.planner, m_context.messenger, m_rows, [this] { emit gridChanged(); },
+                        [this] { hide(); }))
         accept();
 }
 

@@ -1,5 +1,6 @@
 #include "frmdates.h"
 
+#include "editwindows.h"
 #include "interaction.h"
 #include "weekcalendar.h"
 
@@ -23,7 +24,6 @@ frmDates::frmDates(const QDate &plannerStart, int weekCount, int currentWeekInde
     setObjectName(QStringLiteral("frmDates"));
     setWindowTitle(QStringLiteral("Yearwall (Date Range)"));
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     fraDates = new QGroupBox(QStringLiteral("Select new date range for this planner"), this);
@@ -41,6 +41,9 @@ frmDates::frmDates(const QDate &plannerStart, int weekCount, int currentWeekInde
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
+    // Enter is OK's key, wherever the focus is (and nothing while OK waits).
+    for (QPushButton *button : {cmdHelp, cmdRestart, cmdCancel})
+        button->setAutoDefault(false);
     for (QSlider *slider : {sliStart, sliFinish}) {
         slider->setSingleStep(1);
         slider->setPageStep(4);
@@ -71,31 +74,38 @@ frmDates::frmDates(const QDate &plannerStart, int weekCount, int currentWeekInde
     layout->addLayout(top);
     layout->addWidget(fraDates);
     layout->addLayout(buttons);
+    MakeFixedDialog(this);
+    SetTabOrder({cmdHelp, sliStart, sliFinish, chkMessagesReminder, chkBackup, cmdRestart, cmdOK, cmdCancel});
 
-    // Load.
+    // Load. A planner too far out of date to reach the current week within
+    // 150 weeks of its start opens with the weeks it must lose gone.
     m_limits = InitialDateRangeLimits(m_currentWeekIndex);
-    sliStart->setRange(0, m_limits.startMax);
-    sliStart->setValue(0);
+    sliStart->setRange(m_limits.startMin, m_limits.startMax);
     sliStart->setVisible(m_limits.startShown);
-    lblStartDate->setText(FormatWeekDate(StartChoiceDate(m_plannerStart, 0)));
-    if (m_limits.startShown)
-        LimitFinishForStart(m_limits, 0, m_currentWeekIndex);
-    sliFinish->setRange(m_limits.finishMin, m_limits.finishMax);
-    sliFinish->setValue(qBound(m_limits.finishMin, m_weekCount, m_limits.finishMax));
-    finishChanged();
+    restart();
 
     connect(sliStart, &QSlider::valueChanged, this, [this] { startChanged(!sliStart->isSliderDown()); });
     connect(sliStart, &QSlider::sliderReleased, this, [this] { startChanged(true); });
     connect(sliFinish, &QSlider::valueChanged, this, &frmDates::finishChanged);
-    connect(cmdRestart, &QPushButton::clicked, this, [this] {
-        sliStart->setValue(0);
-        startChanged(true);
-        sliFinish->setValue(m_weekCount);
-        finishChanged();
-    });
+    connect(cmdRestart, &QPushButton::clicked, this, &frmDates::restart);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK, &QPushButton::clicked, this, &frmDates::confirm);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { emit helpRequested(140); });
+    // The finish is the choice most often changed.
+    sliFinish->setFocus();
+}
+
+void frmDates::restart()
+{
+    // Start 0 and the present finish, as near as the limits allow; OK waits
+    // for a slider to move.
+    m_loading = true;
+    sliStart->setValue(m_limits.startMin);
+    startChanged(true);
+    sliFinish->setValue(qBound(sliFinish->minimum(), m_weekCount, sliFinish->maximum()));
+    m_moved = false;
+    finishChanged();
+    m_loading = false;
 }
 
 int frmDates::startChoice() const
@@ -129,12 +139,17 @@ void frmDates::finishChanged()
 
 void frmDates::updateChoice()
 {
+    if (!m_loading)
+        m_moved = true;
     lblWeeks->setText(QString::number(finishChoice() - startChoice()) + QStringLiteral(" weeks"));
-    cmdOK->setEnabled(startChoice() != 0 || finishChoice() != m_weekCount);
+    cmdOK->setEnabled(m_moved && (startChoice() != 0 || finishChoice() != m_weekCount));
 }
 
 void frmDates::confirm()
 {
+    // Enter reaches here through the default button only while it is enabled.
+    if (!cmdOK->isEnabled())
+        return;
     hide();
     const int start = startChoice();
     const int finish = finishChoice();

@@ -52,6 +52,7 @@ private:
     void finishChanged();
     void updateChoice();
     void confirm();
+    void restart();
 
     QDate m_plannerStart;
     int m_weekCount;
@@ -59,6 +60,8 @@ private:
     std::function<int(int, const QString &)> m_ask;
     DateRangeLimits m_limits;
     DateRangeRequest m_request;
+    bool m_loading = false;
+    bool m_moved = false;   // a slider moved since load or Restart
 };
 
 } // namespace yw

@@ -1,5 +1,7 @@
 #include "frmemptyfile.h"
 
+#include "editwindows.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -44,7 +46,9 @@ frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
-    setMinimumWidth(460);
+    lblEmptyFile->setMinimumWidth(460 - layout->contentsMargins().left() - layout->contentsMargins().right());
+    MakeFixedDialog(this);
+    TabToChosenOption({optEmptyFile[0], optEmptyFile[1], optEmptyFile[2]});
 
     optEmptyFile[0]->setEnabled(addNamesAvailable);
     optEmptyFile[addNamesAvailable ? 0 : 1]->setChecked(true);
@@ -71,10 +75,13 @@ frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function
 void frmEmptyFile::selectOption(int index)
 {
     const bool copy = index == CopyNames;
-    lstPlanners->setEnabled(copy && lstPlanners->isVisible());
+    // The list is shown when there are recent planners (whether or not the
+    // window is on the screen yet).
+    const bool listed = !m_recent.isEmpty();
+    lstPlanners->setEnabled(copy && listed);
     cmdBrowse->setEnabled(copy);
     if (copy) {
-        if (lstPlanners->isVisible() && lstPlanners->currentRow() < 0 && lstPlanners->count() > 0)
+        if (listed && lstPlanners->currentRow() < 0 && lstPlanners->count() > 0)
             lstPlanners->setCurrentRow(0);
         cmdOK->setEnabled(!m_source.isEmpty());
         if (m_source.isEmpty())

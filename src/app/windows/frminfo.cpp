@@ -2,7 +2,6 @@
 
 #include "editwindows.h"
 #include "pictures.h"
-#include "plannervalidator.h"
 #include "textcheck.h"
 
 #include <QApplication>
@@ -41,8 +40,7 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Yearwall (Note)"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    MakeFixedDialog(this, false);
     setModal(true);
 
     imgButton = new QLabel(this);
@@ -71,10 +69,15 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     txtInfo->installEventFilter(this);
     lblDesc = new QLabel(this);
     lblDesc->setWordWrap(true);
+    // Room for the longest description (a 30-character name and group) on
+    // every note the window may show, not only the first.
+    lblDesc->setMinimumHeight(3 * lblDesc->fontMetrics().lineSpacing());
+    lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDesc->setBuddy(txtInfo);   // a doubled ampersand shows as one
     lblNumber = new QLabel(this);
     spnNote = new UpDown(this);
     spnNote->setFixedSize(18, 24);
+    spnNote->setPageStep(10);
     spnNote->setToolTip(QStringLiteral("Click to see other notes"));
     spnNote->setAccessibleName(QStringLiteral("Other notes"));
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
@@ -111,6 +114,7 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
+    SetTabOrder({txtInfo, cmdOK, cmdCancel, cmdDelete, cmdHelp, spnNote});
 
     connect(txtInfo, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_context.state.suppressEvents)
@@ -188,8 +192,7 @@ void frmInfo::showCell()
 
 bool frmInfo::textAccepted()
 {
-    if (!TextAccepted(m_context.messenger, QStringLiteral("note"), noteText(), NoSeparator | NoEscapeBytes,
-                      MaxNoteLength)) {
+    if (!TextAccepted(m_context.messenger, QStringLiteral("note"), noteText(), PlannerText::NoteText)) {
         txtInfo->setFocus();
         return false;
     }
@@ -211,7 +214,9 @@ void frmInfo::apply(const NoteSession::Result &result, int row, int column)
         BusyPointer busy;
         showShownNote();
     }
-    txtInfo->setFocus();
+    // A key on the spinner leaves the focus there, for the next note.
+    if (!spnNote->steppingByKey())
+        txtInfo->setFocus();
 }
 
 void frmInfo::ok()

@@ -2,6 +2,7 @@
 
 #include "editwindows.h"
 #include "movewindowrows.h"
+#include "updown.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@ namespace yw {
 namespace {
 
 constexpr int HelpTopic = 80;
+constexpr int PageStep = 5;
 
 QLabel *rowLabel(QWidget *parent, bool moving, bool centred)
 {
@@ -59,20 +61,19 @@ frmMove::frmMove(const Planner &planner, int currentIndex, QWidget *parent)
     rows->setColumnMinimumWidth(0, 130);
     rows->setColumnMinimumWidth(1, 60);
 
-    spnMoveUp = new QToolButton(this);
-    spnMoveUp->setArrowType(Qt::UpArrow);
-    spnMoveDown = new QToolButton(this);
-    spnMoveDown->setArrowType(Qt::DownArrow);
+    spnMove = new UpDown(this);
+    spnMove->setObjectName(QStringLiteral("spnMove"));
+    spnMove->setToolTip(QStringLiteral("Click to move this line up or down the list"));
+    spnMove->setFixedSize(22, 44);
+    spnMoveUp = spnMove->cmdUp;
+    spnMoveDown = spnMove->cmdDown;
     auto *spinner = new QVBoxLayout;
     spinner->setSpacing(0);
     spinner->addStretch();
-    for (QToolButton *b : {spnMoveUp, spnMoveDown}) {
-        b->setObjectName(QStringLiteral("spnMove"));
-        b->setToolTip(QStringLiteral("Click to move this line up or down the list"));
-        b->setAutoRepeat(true);
-        spinner->addWidget(b);
-    }
+    spinner->addWidget(spnMove);
     spinner->addStretch();
+    // No label names the spin: a name of its own.
+    spnMove->setAccessibleName(QStringLiteral("Move line"));
     spnMoveUp->setAccessibleName(QStringLiteral("Move line up"));
     spnMoveDown->setAccessibleName(QStringLiteral("Move line down"));
 
@@ -96,10 +97,11 @@ frmMove::frmMove(const Planner &planner, int currentIndex, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    MakeFixedDialog(this);
+    SetTabOrder({spnMove, cmdOK, cmdCancel, cmdHelp});
 
-    connect(spnMoveUp, &QToolButton::clicked, this, [this] { step(-1); });
-    connect(spnMoveDown, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(spnMove, &UpDown::up, this, [this] { step(-1); });
+    connect(spnMove, &UpDown::down, this, [this] { step(+1); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_moveTarget = m_target;
         accept();
@@ -136,6 +138,12 @@ bool frmMove::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up ? -1 : +1);
+            return true;
+        }
+        // A page of rows at a time.
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            for (int i = 0; i < PageStep; ++i)
+                step(key == Qt::Key_PageUp ? -1 : +1);
             return true;
         }
         if (key == Qt::Key_F1) {

@@ -12,6 +12,8 @@ class QToolButton;
 
 namespace yw {
 
+class UpDown;
+
 class frmMove : public QDialog {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ public:
     void step(int direction);
 
     QLabel *lblGroup[5], *lblInits[5], *lblName[5];
-    QToolButton *spnMoveUp, *spnMoveDown;
+    UpDown *spnMove;
+    QToolButton *spnMoveUp, *spnMoveDown;   // its two arrows
     QPushButton *cmdOK, *cmdCancel, *cmdHelp;
 
 signals:

@@ -1,16 +1,20 @@
 #include "frmnewfile.h"
 
+#include "editwindows.h"
 #include "planner.h"
 #include "updown.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace yw {
 
@@ -33,18 +37,31 @@ QChar TitleBarModeOf(int option)
 
 namespace {
 
-template <typename W>
-W *place(W *widget, int x, int y, int w = -1, int h = -1)
+// The widest a title option's text runs before it wraps or is shortened:
+// room for a 30-character title in this font.
+int OptionTextWidth(const QFontMetrics &metrics)
 {
-    widget->move(x, y);
-    if (w > 0 && h > 0)
-        widget->resize(w, h);
-    else
-        widget->adjustSize();
-    return widget;
+    int width = metrics.averageCharWidth() * Planner::TitleWidth;
+    for (const char *caption : {"Current week start date", "Company/planner description"})
+        width = qMax(width, metrics.horizontalAdvance(QString::fromLatin1(caption)));
+    return width;
 }
 
 } // namespace
+
+QString TwoLineText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The longest first line that fits, broken after a folder when one ends
+    // in it; the rest on the second line, shortened in its middle if need be.
+    qsizetype fits = 1;
+    while (fits < text.size() && metrics.horizontalAdvance(text.left(fits + 1)) <= width)
+        ++fits;
+    const qsizetype slash = text.lastIndexOf(QLatin1Char('/'), fits - 1);
+    const qsizetype cut = slash > 0 ? slash + 1 : fits;
+    return text.left(cut) + QLatin1Char('\n') + metrics.elidedText(text.mid(cut), Qt::ElideMiddle, width);
+}
 
 frmNewFile::frmNewFile(QChar mode, const Start &start, std::function<QString()> browse,
                        std::function<bool(const FileDetails &)> apply, QWidget *parent)
@@ -53,61 +70,119 @@ frmNewFile::frmNewFile(QChar mode, const Start &start, std::function<QString()> 
     setObjectName(QStringLiteral("frmNewFile"));
     setWindowTitle(QStringLiteral("Yearwall (New File)"));
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
 
-    cmdHelp = place(new QPushButton(QStringLiteral("Help"), this), 304, 8, 75, 23);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setToolTip(QStringLiteral("Click for help with this window"));
-    lblNewFile[1] = place(new QLabel(QStringLiteral("User/planner name:"), this), 8, 40);
-    txtName01 = place(new QLineEdit(this), 120, 40, 259, 21);
+    lblNewFile[1] = new QLabel(QStringLiteral("User/planner name:"), this);
+    txtName01 = new QLineEdit(this);
     txtName01->setMaxLength(Planner::TitleWidth);
     txtName01->setToolTip(QStringLiteral("Type in the first line of the planner name"));
-    lblNewFile[3] = place(new QLabel(QStringLiteral("Company/description:"), this), 8, 72);
-    txtName02 = place(new QLineEdit(this), 120, 72, 259, 21);
+    lblNewFile[3] = new QLabel(QStringLiteral("Company/description:"), this);
+    txtName02 = new QLineEdit(this);
     txtName02->setMaxLength(Planner::TitleWidth);
     txtName02->setToolTip(QStringLiteral("Type in the second line of the planner name"));
-    lblNewFile[5] = place(new QLabel(QStringLiteral("Weeks on planner:"), this), 8, 104);
-    lblWeeks = place(new QLabel(this), 120, 104, 33, 21);
+    lblNewFile[5] = new QLabel(QStringLiteral("Weeks on planner:"), this);
+    lblWeeks = new QLabel(this);
     lblWeeks->setFrameShape(QFrame::Box);
     lblWeeks->setAlignment(Qt::AlignCenter);
     QFont weeksFont = dialogFont;
     weeksFont.setPointSizeF(9.75);
     lblWeeks->setFont(weeksFont);
+    lblWeeks->setMinimumWidth(QFontMetrics(weeksFont).horizontalAdvance(QStringLiteral("0000")));
     lblWeeks->setToolTip(QStringLiteral("Shows the number of weeks on this planner"));
-    spnWeeks = place(new UpDown(this), 160, 104, 15, 23);
+    spnWeeks = new UpDown(this);
+    spnWeeks->setFixedSize(17, 25);
+    spnWeeks->setPageStep(10);
     spnWeeks->setToolTip(QStringLiteral("Click to change the number of weeks on the planner"));
-    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), this), 304, 104, 75, 23);
+    cmdBrowse = new QPushButton(QStringLiteral("Browse..."), this);
     cmdBrowse->setToolTip(QStringLiteral("Browse to select a path to save the planner to"));
-    lblNewFile[6] = place(new QLabel(QStringLiteral("Save as (optional) :"), this), 8, 136);
-    lblFilePath = place(new QLabel(this), 120, 136, 259, 21);
+    lblNewFile[6] = new QLabel(QStringLiteral("Save as (optional) :"), this);
+    lblFilePath = new QLabel(this);
     lblFilePath->setFrameShape(QFrame::Box);
+    lblFilePath->setTextFormat(Qt::PlainText);
     lblFilePath->setToolTip(QStringLiteral("Shows the path of the planner file, if saved"));
+    // A path never widens the window: the box shows it shortened to fit.
+    lblFilePath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (QLabel *box : {lblWeeks, lblFilePath})
+        box->setMinimumHeight(txtName01->sizeHint().height());
 
-    fraTitle = place(new QGroupBox(QStringLiteral("On planner title bar show"), this), 8, 176, 201, 129);
+    fraTitle = new QGroupBox(QStringLiteral("On planner title bar show"), this);
     const char *captions[] = {"Current week start date", "User/planner name", "Company/planner description",
                               "File name", "Yearwall"};
-    const int tops[] = {32, 48, 64, 80, 16};
     for (int i = 0; i < 5; ++i) {
-        optTitle[i] = place(new QRadioButton(QString::fromLatin1(captions[i]), fraTitle), 8, tops[i], 185,
-                            i == 3 ? 34 : 17);
+        optTitle[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraTitle);
         optTitle[i]->setToolTip(QStringLiteral("Click to show on planner title bar"));
     }
-    chkDefault = place(new QCheckBox(QStringLiteral("Default startup file"), this), 216, 184);
+    // The file name option is two lines high: a long path wraps.
+    m_optionTextWidth = OptionTextWidth(optTitle[3]->fontMetrics());
+    optTitle[3]->setMinimumHeight(2 * optTitle[3]->fontMetrics().lineSpacing() + 4);
+    // Typed titles show in the options without widening the window.
+    fraTitle->setMinimumWidth(m_optionTextWidth + 48);
+    auto *options = new QVBoxLayout(fraTitle);
+    options->setSpacing(2);
+    for (int i : {4, 0, 1, 2, 3})
+        options->addWidget(optTitle[i]);
+    options->addStretch();
+    chkDefault = new QCheckBox(QStringLiteral("Default startup file"), this);
     chkDefault->setToolTip(QStringLiteral("Click to have this as the startup planner"));
-    chkCopyNames = place(new QCheckBox(QStringLiteral("Copy current names"), this), 216, 208);
+    chkCopyNames = new QCheckBox(QStringLiteral("Copy current names"), this);
     chkCopyNames->setToolTip(QStringLiteral("Click to copy employee names from current planner"));
-    chkCopyColours = place(new QCheckBox(QStringLiteral("Copy current coloured labels"), this), 216, 232);
+    chkCopyColours = new QCheckBox(QStringLiteral("Copy current coloured labels"), this);
     chkCopyColours->setToolTip(QStringLiteral("Click to copy label descriptions from current planner"));
-    chkCopyMeetings = place(new QCheckBox(QStringLiteral("Copy current meetings"), this), 216, 256);
+    chkCopyMeetings = new QCheckBox(QStringLiteral("Copy current meetings"), this);
     chkCopyMeetings->setToolTip(QStringLiteral("Click to copy meetings descriptions from current planner"));
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), 216, 280, 75, 23);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
     cmdOK->setToolTip(QStringLiteral("Click to keep any changes"));
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), 304, 280, 75, 23);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setToolTip(QStringLiteral("Click to exit without making changes"));
-    setFixedSize(387, 313);
+
+    // Laid out as the window was drawn: titles, weeks and path in a column,
+    // the title-bar choice below with the check boxes and buttons beside it.
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    fields->addWidget(cmdHelp, 0, 3, Qt::AlignRight);
+    fields->addWidget(lblNewFile[1], 1, 0);
+    fields->addWidget(txtName01, 1, 1, 1, 3);
+    fields->addWidget(lblNewFile[3], 2, 0);
+    fields->addWidget(txtName02, 2, 1, 1, 3);
+    fields->addWidget(lblNewFile[5], 3, 0);
+    auto *weeks = new QHBoxLayout;
+    weeks->setSpacing(4);
+    weeks->addWidget(lblWeeks);
+    weeks->addWidget(spnWeeks);
+    weeks->addStretch();
+    fields->addLayout(weeks, 3, 1);
+    fields->addWidget(cmdBrowse, 3, 3);
+    fields->addWidget(lblNewFile[6], 4, 0);
+    fields->addWidget(lblFilePath, 4, 1, 1, 3);
+    fields->setColumnStretch(2, 1);
+    auto *checks = new QVBoxLayout;
+    for (QCheckBox *box : {chkDefault, chkCopyNames, chkCopyColours, chkCopyMeetings})
+        checks->addWidget(box);
+    checks->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    checks->addLayout(buttons);
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(fraTitle);
+    lower->addLayout(checks);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addSpacing(6);
+    layout->addLayout(lower);
+    MakeFixedDialog(this);
+    SetTabOrder({cmdHelp, txtName01, txtName02, spnWeeks, cmdBrowse, optTitle[4], optTitle[0], optTitle[1],
+                 optTitle[2], optTitle[3], chkDefault, chkCopyNames, chkCopyColours, chkCopyMeetings, cmdOK,
+                 cmdCancel});
+    TabToChosenOption({optTitle[4], optTitle[0], optTitle[1], optTitle[2], optTitle[3]});
+    // Enter is OK's key wherever the focus is.
+    for (QPushButton *button : {cmdHelp, cmdBrowse, cmdCancel})
+        button->setAutoDefault(false);
     // The labels name their controls for assistive technology.
     lblNewFile[1]->setBuddy(txtName01);
     lblNewFile[3]->setBuddy(txtName02);
@@ -186,7 +261,7 @@ FileDetails frmNewFile::details() const
     for (int i = 0; i < 5; ++i)
         if (optTitle[i]->isChecked())
             d.titleBarMode = TitleBarModeOf(i);
-    d.path = lblFilePath->text();
+    d.path = m_path;
     d.makeDefault = chkDefault->isChecked();
     d.copyNames = chkCopyNames->isEnabled() && chkCopyNames->isChecked();
     d.copyColours = chkCopyColours->isEnabled() && chkCopyColours->isChecked();
@@ -208,10 +283,28 @@ void frmNewFile::nameChanged()
 
 void frmNewFile::setPath(const QString &path)
 {
-    lblFilePath->setText(path);
-    optTitle[3]->setText(path.isEmpty() ? QStringLiteral("File path") : path);
+    m_path = path;
+    m_pathSet = true;
+    setPathText();
     if (!m_loading)
         cmdOK->setEnabled(true);
+}
+
+void frmNewFile::setPathText()
+{
+    // A long path is shortened in its middle in the box (the whole path is
+    // what OK keeps) and wraps onto the file name option's second line.
+    const int boxWidth = lblFilePath->contentsRect().width() - 2 * lblFilePath->margin() - 4;
+    lblFilePath->setText(lblFilePath->fontMetrics().elidedText(m_path, Qt::ElideMiddle, qMax(boxWidth, 40)));
+    if (m_pathSet)   // until then the option keeps its own caption
+        optTitle[3]->setText(m_path.isEmpty() ? QStringLiteral("File path")
+                                              : TwoLineText(m_path, optTitle[3]->fontMetrics(), m_optionTextWidth));
+}
+
+void frmNewFile::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    setPathText();
 }
 
 void frmNewFile::stepWeeks(int step)
@@ -221,7 +314,9 @@ void frmNewFile::stepWeeks(int step)
     if (next < MinNewPlannerWeeks || next > MaxNewPlannerWeeks)
         return;
     lblWeeks->setText(QString::number(next));
-    txtName01->setFocus();
+    // A click hands the focus on to the first name; keys keep it on the spin.
+    if (!spnWeeks->steppingByKey())
+        txtName01->setFocus();
     cmdOK->setEnabled(true);
 }
 

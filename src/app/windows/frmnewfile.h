@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QFontMetrics;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,11 +64,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void nameChanged();
     void setPath(const QString &path);
+    void setPathText();
     void stepWeeks(int step);
     void choiceClicked(bool focusOK);
     void browse();
@@ -76,7 +79,15 @@ private:
     std::function<QString()> m_browse;
     std::function<bool(const FileDetails &)> m_apply;
     bool m_loading = true;
+    QString m_path;             // the whole path; the box may show it shortened
+    bool m_pathSet = false;
+    int m_optionTextWidth = 0;  // the title options' text width before wrapping
 };
+
+// text on one line when it fits width, else on two: broken after the last
+// "/" that keeps the first line within width, the second shortened in its
+// middle when it is still too long.
+QString TwoLineText(const QString &text, const QFontMetrics &metrics, int width);
 
 // The option index for a TitleBarMode and back.
 int TitleOptionOf(QChar titleBarMode);

@@ -132,6 +132,9 @@ void frmPrint::buildControls()
     // Small arrows, as the window was laid out for.
     for (UpDown *spin : {spnPreview, spnLines, spnWeeks, spnCopies})
         spin->setFixedSize(16, 22);
+    // Page Up and Page Down: five lines, ten copies at a time.
+    spnLines->setPageStep(5);
+    spnCopies->setPageStep(10);
     for (auto [desc, label] : {std::pair{lblLinesDesc, lblLines}, std::pair{lblWeeksDesc, lblWeeks},
                                std::pair{lblCopiesDesc, lblCopies}})
         desc->setToolTip(label->toolTip());

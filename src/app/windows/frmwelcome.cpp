@@ -1,5 +1,7 @@
 #include "frmwelcome.h"
 
+#include "editwindows.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -65,7 +67,11 @@ frmWelcome::frmWelcome(bool newPlannerAvailable, QWidget *parent) : QDialog(pare
                        static_cast<QWidget *>(optBrowse), static_cast<QWidget *>(lblBrowse)})
         layout->addWidget(w);
     layout->addLayout(buttons);
-    setMinimumWidth(520);
+    // One size, at least 520 pixels wide, with every description in full.
+    lblInfo->setMinimumWidth(520 - layout->contentsMargins().left() - layout->contentsMargins().right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepOnScreen(this);
+    TabToChosenOption({optNew, optSample, optBrowse});
 
     // Set on load.
     lblInfo->setText(QStringLiteral("Yearwall has installed successfully. What would you like to do next?"));

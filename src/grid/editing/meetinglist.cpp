@@ -155,7 +155,7 @@ qint64 RemoveMeetingCodes(Planner &planner, const QByteArray &letters)
 }
 
 bool ConfirmMeetings(Planner &planner, Messenger &messenger, const MeetingRows &rows,
-                     const std::function<void()> &cellsCleared)
+                     const std::function<void()> &cellsCleared, const std::function<void()> &cleanUpStarts)
 {
     if (rows.descriptionWithoutIcon()) {
         ShowMessage(messenger, 19);
@@ -165,6 +165,8 @@ bool ConfirmMeetings(Planner &planner, Messenger &messenger, const MeetingRows &
     if (!used.isEmpty()) {
         if (ShowMessage(messenger, 12, QString::fromLatin1(used).toUpper()) != AnswerYes)
             return false;
+        if (cleanUpStarts)
+            cleanUpStarts();
         const qint64 removed = RemoveMeetingCodes(planner, used);
         if (cellsCleared)
             cellsCleared();

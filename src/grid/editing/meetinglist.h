@@ -74,10 +74,12 @@ qint64 RemoveMeetingCodes(Planner &planner, const QByteArray &letters);
 
 // OK of the meetings list: message 19 while a description has no icon;
 // message 12 when removed meetings are still on the grid, and on Yes their
-// cells are cleared (cellsCleared runs, to show it) and message 16 reports
-// how many. Then the planner's meetings become the rows'. False when the
-// list stays open (message 19, or No).
+// cells are cleared (cleanUpStarts runs first, to hide the list;
+// cellsCleared after, to show the grid) and message 16 reports how many.
+// Then the planner's meetings become the rows'. False when the list stays
+// open (message 19, or No).
 bool ConfirmMeetings(Planner &planner, Messenger &messenger, const MeetingRows &rows,
-                     const std::function<void()> &cellsCleared = {});
+                     const std::function<void()> &cellsCleared = {},
+                     const std::function<void()> &cleanUpStarts = {});
 
 } // namespace yw

@@ -8,6 +8,7 @@
 #include "weekcalendar.h"
 
 #include <optional>
+#include <tuple>
 
 namespace yw {
 
@@ -75,9 +76,9 @@ QDate StoredDate(const QString &text)
     return ParseNameLineDate(text.trimmed());
 }
 
-QString FieldProblem(const QString &field, const QString &text, int maxLength)
+QString FieldProblem(const QString &field, const QString &text, PlannerText kind)
 {
-    const QString why = TextProblem(text, FieldRules, maxLength);
+    const QString why = PlannerTextProblem(kind, text);
     if (why.isEmpty())
         return {};
     return QStringLiteral("The %1 \"%2\" %3, which a planner file cannot store. Please change it.")
@@ -98,11 +99,12 @@ NameLineVerdict AcceptNameLine(const NameLineEntry &entry, char mode, const Week
     }
 
     const QString initials = entry.initials.left(NameLine::InitialsWidth);
-    const std::pair<const char *, QString> fields[] = {
-        {"group", entry.group}, {"name", entry.name}, {"initials", initials}};
-    const int widths[] = {NameLine::GroupWidth, NameLine::NameWidth, NameLine::InitialsWidth};
-    for (int i = 0; i < 3; ++i) {
-        const QString problem = FieldProblem(QString::fromLatin1(fields[i].first), fields[i].second, widths[i]);
+    const std::tuple<const char *, QString, PlannerText> fields[] = {
+        {"group", entry.group, PlannerText::Group},
+        {"name", entry.name, PlannerText::Name},
+        {"initials", initials, PlannerText::Initials}};
+    for (const auto &[field, text, kind] : fields) {
+        const QString problem = FieldProblem(QString::fromLatin1(field), text, kind);
         if (!problem.isEmpty()) {
             messenger.show({0, QStringLiteral("Yearwall (Name line)"), problem, MessageButtons::OK,
                             MessageIcon::Warning, true});
@@ -116,14 +118,16 @@ NameLineVerdict AcceptNameLine(const NameLineEntry &entry, char mode, const Week
         const QString typed = entry.dates[size_t(i)].trimmed();
         if (typed.isEmpty())
             continue;
-        const std::optional<QDate> date = ConvertToDate(typed);
+        const std::optional<QDate> date = ConvertToDate(typed, clock.today());
+        // Nobody is born after today: that date is as impossible as 31/02.
+        const bool impossible = !date || (i == BirthDate && *date > clock.today());
+        if (impossible && entry.datesChanged) {
+            ShowMessage(messenger, InvalidDateMessage[i], typed);
+            return verdict;
+        }
         if (!date) {
-            if (entry.datesChanged) {
-                ShowMessage(messenger, InvalidDateMessage[i], typed);
-                return verdict;
-            }
             // An unchanged date the planner already held stays exactly as it was.
-            if (TextProblem(typed, FieldRules, NameLine::DateWidth).isEmpty())
+            if (PlannerTextProblem(i == BirthDate ? PlannerText::BirthDate : PlannerText::WorkDate, typed).isEmpty())
                 stored[size_t(i)] = typed;
             continue;
         }

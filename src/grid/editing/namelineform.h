@@ -3,6 +3,7 @@
 // initials, description line, and the checks that accept a line.
 
 #include "planner.h"
+#include "plannervalidator.h"
 
 #include <QDate>
 #include <QString>
@@ -34,9 +35,10 @@ QString AddAfterDescription(const QString &name, const QString &group);
 // The date of a stored "dd/mm/yyyy" text (blank: none).
 QDate StoredDate(const QString &text);
 
-// Why a text typed for a planner field cannot be kept, as a whole sentence
-// naming the field, or an empty string.
-QString FieldProblem(const QString &field, const QString &text, int maxLength = -1);
+// Why a text typed for a planner field cannot be kept (the validator's
+// verdict for that kind of text), as a whole sentence naming the field, or
+// an empty string.
+QString FieldProblem(const QString &field, const QString &text, PlannerText kind);
 
 // What the window holds when OK or Another is pressed.
 struct NameLineEntry {
@@ -58,8 +60,9 @@ struct NameLineVerdict {
 
 // Checks and questions in their order: empty line (message 17 in change
 // mode, Cancel in add mode), texts the planner file cannot carry, invalid
-// dates (23, 2, 43), a start after the finish (18), a birth date under about
-// fourteen years ago (44). mode is 'A' or 'C'.
+// dates (23, 2, 43; a birth date after today is one), a start after the
+// finish (18), a birth date under about fourteen years ago (44). mode is 'A'
+// or 'C'.
 NameLineVerdict AcceptNameLine(const NameLineEntry &entry, char mode, const WeekCalendar &calendar,
                                Messenger &messenger, const Clock &clock);
 

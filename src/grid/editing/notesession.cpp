@@ -48,8 +48,12 @@ QString NoteCellText(const Planner &planner, const WeekCalendar &calendar, int r
 
 bool IsEmptyNoteText(const QString &text)
 {
-    // Blanks and line breaks alone say nothing.
-    return text.trimmed().isEmpty();
+    // Blanks and line breaks alone say nothing. Other spaces (an ideographic
+    // space) are text like any other, for the validator to judge.
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return false;
+    return true;
 }
 
 void NoteSession::openCell(int row, int column)

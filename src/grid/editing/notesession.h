@@ -27,7 +27,8 @@ NoteSymbol NoteSymbolOf(const Planner &planner, char code);
 // "Note on " + who (initials or name, then group) + "for " + the cell date + ".".
 QString NoteCellText(const Planner &planner, const WeekCalendar &calendar, int row, int column);
 
-// A note text with trailing blanks removed is empty: such a note is deleted.
+// A note text of blanks (spaces, tabs) and line breaks alone is empty: such
+// a note is deleted.
 bool IsEmptyNoteText(const QString &text);
 
 class NoteSession {

@@ -9,6 +9,8 @@
 #include "frmbackup.h"
 #include "frmdates.h"
 #include "frmnewfile.h"
+#include "gridcontrol.h"
+#include "plannerview.h"
 #include "maintoolbars.h"
 #include "plannerhold.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 using namespace yw;
@@ -93,8 +96,8 @@ TEST_F(FilesTest, AFirstStartEndsWithASavedPlannerOfTheUsersOwn)
     // Without a path the planner lives in the temporary copy.
     EXPECT_EQ(w.state().currentFilePath, paths.tempFile());
     EXPECT_EQ(w.planner().name1, QStringLiteral("Design & Build"));
-    // The layout keeps no week count: a planner without names reads back with 30.
-    EXPECT_EQ(w.planner().weekCount, 30);
+    // The weeks chosen survive the start-up read of the planner just created.
+    EXPECT_EQ(w.planner().weekCount, 29);
     EXPECT_TRUE(w.state().changed);
     EXPECT_EQ(w.emptyFileShown, 1);
     EXPECT_TRUE(w.menus().mnuFileNew->isEnabled());
@@ -106,6 +109,33 @@ TEST_F(FilesTest, AFirstStartEndsWithASavedPlannerOfTheUsersOwn)
     EXPECT_EQ(ReadFile(target).name1, QStringLiteral("Design & Build"));
     EXPECT_EQ(clsINI(paths).IniDefaultFile(), target);
     EXPECT_TRUE(w.session().hold.holds(target));
+}
+
+TEST_F(FilesTest, ANewPlannerLeftEmptyKeepsTheWeeksChosenInTheWindowAndInItsFile)
+{
+    writeSettings(QStringLiteral("Welcome"));
+    const QString target = plan(QStringLiteral("long.yrw"));
+    chooser.paths = {target};
+    WhenShown<frmNewFile>([](frmNewFile &window) {
+        window.txtName01->setText(QStringLiteral("Long view"));
+        for (int i = 0; i < 26; ++i)
+            window.spnWeeks->up();
+        ASSERT_EQ(window.weeks(), 56);
+        window.cmdBrowse->click();
+        window.cmdOK->click();
+    });
+    ScriptedWindow &w = makeWindow();
+    w.welcomeChoice = 1;
+    ASSERT_TRUE(w.Load({}));
+    EXPECT_EQ(w.emptyFileShown, 1);
+    EXPECT_EQ(w.planner().weekCount, 56);
+    EXPECT_TRUE(w.panelText(1).startsWith(QStringLiteral(" Week 1 of 56 : ")));
+    EXPECT_EQ(ReadFile(target).weekCount, 56);
+    // Reopened, still without names, by another program.
+    ScriptedMessenger otherMessenger;
+    ScriptedWindow other(paths, &otherMessenger, &chooser, &clock);
+    ASSERT_TRUE(other.Load(target));
+    EXPECT_EQ(other.planner().weekCount, 56);
 }
 
 TEST_F(FilesTest, TheWelcomeWindowsNewPlannerIsWrittenAndHeldAtTheChosenPath)
@@ -282,6 +312,98 @@ TEST_F(FilesTest, ADamagedStartFileIsRecoveredFromTheBackupChosen)
     EXPECT_EQ(window->planner().nameCount(), 2);
     EXPECT_EQ(window->state().currentFilePath, damaged);
     EXPECT_TRUE(window->state().changed);
+}
+
+TEST_F(FilesTest, ThePlannerOfMoreThan146WeeksOutOfDateIsOfferedAtMostOneHundredFiftyWeeks)
+{
+    writeSettings(QString());
+    // 4 weeks from Monday 4 January 2021: today, 13 March 2024, is in week 167.
+    planner = writePlanner(QStringLiteral("old.yrw"), 3, 4, QStringLiteral("20210104"));
+    ScriptedWindow &w = makeWindow();
+    ASSERT_TRUE(w.Load(planner));
+    messenger.shown.clear();
+    messenger.answers = {AnswerNo};
+    WhenShown<frmDates>([](frmDates &window) {
+        EXPECT_EQ(window.lblWeeks->text(), QStringLiteral("150 weeks"));
+        EXPECT_EQ(window.finishChoice() - window.startChoice(), 150);
+        EXPECT_FALSE(window.cmdOK->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Return);   // Enter applies nothing
+        EXPECT_TRUE(window.isVisible());
+        // Dropping one more week at the start is a change.
+        window.sliStart->setValue(window.sliStart->value() + 1);
+        EXPECT_EQ(window.lblWeeks->text(), QStringLiteral("149 weeks"));
+        EXPECT_TRUE(window.cmdOK->isEnabled());
+        // The finish can go no further than 150 weeks from the start.
+        window.sliFinish->setValue(window.sliFinish->maximum());
+        EXPECT_EQ(window.finishChoice() - window.startChoice(), 150);
+        window.cmdCancel->click();
+    });
+    FileCommands(w).DateRange();
+    EXPECT_TRUE(messenger.shown.isEmpty());
+    EXPECT_EQ(w.planner().weekCount, 4);
+}
+
+TEST_F(FilesTest, TheBackupWindowAndTheQuestionsOfADateRangeShowTheNormalPointer)
+{
+    ScriptedWindow &w = loaded();
+    Planner &p = w.planner();
+    p.nameLines[1].workFinishDate = NameLine::fit(QStringLiteral("01/01/2024"), NameLine::DateWidth);
+    QList<QPair<int, bool>> pointers;   // message number, busy pointer shown
+    messenger.onShow = [&pointers](const MessageBoxText &box) {
+        const QCursor *cursor = QApplication::overrideCursor();
+        pointers << qMakePair(box.number, cursor && cursor->shape() == Qt::WaitCursor);
+    };
+    messenger.answers = {AnswerYes, AnswerOK};   // 31: weeks only added; 3: finished before the start
+    bool backupWindowBusy = true;
+    WhenShown<frmDates>([&backupWindowBusy](frmDates &window) {
+        window.chkBackup->setChecked(true);
+        window.sliFinish->setValue(window.sliFinish->value() + 2);
+        WhenShown<frmBackup>([&backupWindowBusy](frmBackup &backup) {
+            const QCursor *cursor = QApplication::overrideCursor();
+            backupWindowBusy = cursor && cursor->shape() == Qt::WaitCursor;
+            backup.cmdCancel->click();
+        });
+        window.cmdOK->click();
+    });
+    FileCommands(w).DateRange();
+    messenger.onShow = nullptr;
+    EXPECT_FALSE(backupWindowBusy);
+    EXPECT_EQ(pointers, (QList<QPair<int, bool>>{{31, false}, {3, false}}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.planner().weekCount, 12);
+}
+
+TEST_F(FilesTest, ARecentPlannerWithoutAFileOfItsOwnStartsANewPlanner)
+{
+    ScriptedWindow &w = loaded();
+    for (const QString &path : {QStringLiteral("  "), paths.tempFile()}) {
+        int shown = 0;
+        WhenShown<frmNewFile>([&shown](frmNewFile &window) {
+            ++shown;
+            window.cmdCancel->click();
+        });
+        EXPECT_FALSE(w.OpenPath(path, false));
+        EXPECT_EQ(shown, 1) << path.toStdString();
+        EXPECT_EQ(w.state().currentFilePath, planner);
+    }
+    EXPECT_TRUE(messenger.shown.isEmpty());
+}
+
+TEST_F(FilesTest, ABackupOntoAReadOnlyFileSaysSo)
+{
+    ScriptedWindow &w = loaded();
+    const QString target = writePlanner(QStringLiteral("old-backup.yrw"));
+    ASSERT_GE(SetReadOnly(target), 0);
+    WhenShown<frmBackup>([target](frmBackup &window) {
+        window.txtBackup->setText(target);
+        window.cmdBackup->click();
+        EXPECT_TRUE(window.isVisible());
+        window.cmdCancel->click();
+    });
+    FileCommands(w).FileBackupCommand();
+    ASSERT_EQ(messenger.shown.size(), 1);
+    EXPECT_EQ(messenger.shown[0].text, BackupText::backupRefused(QStringLiteral("the file ") + target
+                                                                  + QStringLiteral(" is read-only")));
 }
 
 TEST_F(FilesTest, CancellingTheRecoveryOfADamagedStartFileEndsTheProgram)

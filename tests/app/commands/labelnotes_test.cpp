@@ -129,7 +129,7 @@ TEST_F(LabelNoteTest, CancelEscapeAndTheCloseBoxLeaveTheListsAlone)
     EXPECT_FALSE(window->state().changed);
 }
 
-TEST_F(LabelNoteTest, NewMeetingsGetButtonsAndMenuItemsAndUndoKeepsItsState)
+TEST_F(LabelNoteTest, NewMeetingsGetButtonsAndMenuItemsAndUndoIsReset)
 {
     open();
     window->view()->setSelection({0, 0, 0, 0});
@@ -155,11 +155,13 @@ TEST_F(LabelNoteTest, NewMeetingsGetButtonsAndMenuItemsAndUndoKeepsItsState)
     EXPECT_TRUE(m.mnuSymbolsMeetings->menuAction()->isEnabled());
     EXPECT_EQ(m.mnuSymbolsMeeting[1]->text(), QStringLiteral("Team"));
     EXPECT_FALSE(m.mnuSymbolsMeeting[2]->isVisible());
-    EXPECT_TRUE(m.mnuSymbolUndo->isEnabled());
+    // The undo list may hold codes whose meaning the change took away.
+    EXPECT_FALSE(m.mnuSymbolUndo->isEnabled());
+    EXPECT_FALSE(window->undoBuffer().canUndo());
     if (MainToolbars *t = window->toolbars()) {
         EXPECT_EQ(t->availableCount(MainToolbars::Toolbar::Planner), 30);
         EXPECT_EQ(t->availableDescription(MainToolbars::Toolbar::Planner, 28), QStringLiteral("Team"));
-        EXPECT_TRUE(t->isButtonEnabled(MainToolbars::Toolbar::Planner, 30));
+        EXPECT_FALSE(t->isButtonEnabled(MainToolbars::Toolbar::Planner, 30));   // Undo
     }
     EXPECT_TRUE(window->state().changed);
 }
@@ -193,7 +195,7 @@ TEST_F(LabelNoteTest, RemovingAMeetingStillOnTheChartClearsItsCellsAfterYes)
 TEST_F(LabelNoteTest, DescriptionsTheFileCannotCarryAreRefused)
 {
     open();
-    const QString refused[] = {QStringLiteral("Board \u00FE room"), QStringLiteral("Board \u03A9")};
+    const QString refused[] = {QStringLiteral("\u00FE\u00FE\u00FEBoard"), QStringLiteral("Board \u03A9")};
     for (const QString &text : refused) {
         messenger.shown.clear();
         onWindow<frmColours>([&text](frmColours &w) {
@@ -206,9 +208,124 @@ TEST_F(LabelNoteTest, DescriptionsTheFileCannotCarryAreRefused)
         });
         window->menus().mnuEditColouredLabels->trigger();
         ASSERT_EQ(messenger.numbers(), QList<int>{50});
-        EXPECT_TRUE(messenger.shown[0].text.startsWith(QStringLiteral("The description of coloured label 3 holds")));
+        EXPECT_TRUE(messenger.shown[0].text.startsWith(QStringLiteral("The description of coloured label 3 ")));
     }
     EXPECT_EQ(planner().colouredLabels[2], QStringLiteral("Board \u20AC"));
+}
+
+TEST_F(LabelNoteTest, TheSeparatorIsTextWhereTheFileCanHoldIt)
+{
+    // A label alone on its line, a meeting's description and a note at the
+    // end of theirs: a planner that holds one confirms its windows.
+    open([](Planner &p) {
+        p.colouredLabels[0] = QStringLiteral("Audit \u00FE review");
+        p.meetings = {{'a', QStringLiteral("Board \u00FE room")}};
+    });
+    onWindow<frmColours>([](frmColours &w) {
+        w.txtDesc[1]->setText(QStringLiteral("Stock\u00FEtake"));
+        w.ok();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    });
+    window->menus().mnuEditColouredLabels->trigger();
+    onWindow<frmColours>([](frmColours &w) {
+        w.ok();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    });
+    window->menus().mnuEditMeetings->trigger();
+    onWindow<frmInfo>([](frmInfo &w) {
+        w.txtInfo->setPlainText(QStringLiteral("Room \u00FE 4"));
+        w.ok();
+    });
+    emit window->view()->cellDoubleClicked(0, 1);
+    EXPECT_TRUE(messenger.shown.isEmpty()) << messenger.shown.value(0).text.toStdString();
+    window->FileSave();
+    ASSERT_FALSE(window->state().changed);
+    const Planner p = saved();
+    EXPECT_EQ(p.colouredLabels.mid(0, 2), (QStringList{"Audit \u00FE review", "Stock\u00FEtake"}));
+    EXPECT_EQ(p.meetings, (QList<Meeting>{{'a', QStringLiteral("Board \u00FE room")}}));
+    EXPECT_EQ(p.notes, (QList<Note>{{0, 1, QStringLiteral("Room \u00FE 4")}}));
+}
+
+TEST_F(LabelNoteTest, ANoteOfTextTheFileCannotCarryIsRefusedAndLaterSavesWork)
+{
+    open();
+    for (const QString &text : {QStringLiteral("\u3000"), QStringLiteral("Flight \u3000 at 9")}) {
+        messenger.shown.clear();
+        onWindow<frmInfo>([&text](frmInfo &w) {
+            w.txtInfo->setPlainText(text);
+            w.ok();
+            EXPECT_NE(w.result(), QDialog::Accepted);   // the window stays for a correction
+        });
+        emit window->view()->cellDoubleClicked(0, 1);
+        ASSERT_EQ(messenger.numbers(), QList<int>{50});
+        EXPECT_TRUE(messenger.shown[0].text.startsWith(QStringLiteral("The note holds a character that Windows-1252 cannot hold")));
+        EXPECT_TRUE(planner().notes.isEmpty());
+    }
+    // Nothing stands in the way of a save.
+    messenger.shown.clear();
+    window->view()->setSelection({0, 0, 0, 0});
+    window->ApplySymbol(2);
+    window->FileSave();
+    EXPECT_FALSE(window->state().changed);
+    EXPECT_TRUE(messenger.shown.isEmpty()) << messenger.shown.value(0).text.toStdString();
+}
+
+TEST_F(LabelNoteTest, UndoAfterAMeetingIsDeletedBringsBackNoneOfItsCodes)
+{
+    open([](Planner &p) { p.meetings = {{'a', QStringLiteral("Board")}, {'b', QStringLiteral("Budget")}}; });
+    window->view()->setSelection({0, 0, 0, 0});
+    window->ApplySymbol(Placement::fromMeetingMenu(1));   // b
+    ASSERT_EQ(planner().gridDataRows[0][0], 'b');
+    window->ApplySymbol(2);                                // written over it
+    ASSERT_NE(planner().gridDataRows[0][0], 'b');
+    messenger.answers = {AnswerYes};
+    onWindow<frmColours>([](frmColours &w) {
+        w.clearIcon(1);
+        w.ok();
+    });
+    window->menus().mnuEditMeetings->trigger();
+    EXPECT_FALSE(window->menus().mnuSymbolUndo->isEnabled());
+    window->menus().mnuSymbolUndo->trigger();
+    EXPECT_NE(planner().gridDataRows[0][0], 'b');
+    window->FileSave();
+    EXPECT_FALSE(saved().gridDataRows[0].contains('b'));
+}
+
+TEST_F(LabelNoteTest, ChangingTheLabelsResetsUndo)
+{
+    open();
+    window->view()->setSelection({0, 0, 0, 0});
+    window->ApplySymbol(2);
+    ASSERT_TRUE(window->undoBuffer().canUndo());
+    onWindow<frmColours>([](frmColours &w) {
+        w.txtDesc[0]->setText(QStringLiteral("Audit"));
+        w.ok();
+    });
+    window->menus().mnuEditColouredLabels->trigger();
+    EXPECT_FALSE(window->undoBuffer().canUndo());
+    EXPECT_FALSE(window->menus().mnuSymbolUndo->isEnabled());
+}
+
+TEST_F(LabelNoteTest, TheMeetingsWindowIsHiddenWhileItsCleanUpRuns)
+{
+    open([](Planner &p) {
+        p.meetings = {{'c', QStringLiteral("Club")}};
+        p.gridDataRows[0].replace(0, 1, "c");
+    });
+    messenger.answers = {AnswerYes};
+    QList<bool> shownWith16;
+    onWindow<frmColours>([&](frmColours &w) {
+        w.show();   // as the modal loop shows it
+        messenger.onShow = [&](const MessageBoxText &box) {
+            if (box.number == 16)
+                shownWith16 << w.isVisible();
+        };
+        w.clearIcon(0);
+        w.ok();
+    });
+    window->menus().mnuEditMeetings->trigger();
+    messenger.onShow = nullptr;
+    EXPECT_EQ(shownWith16, QList<bool>{false});
 }
 
 TEST_F(LabelNoteTest, DoubleClickOnAnEmptyCellAddsANoteWithItsMark)
@@ -332,7 +449,7 @@ TEST_F(LabelNoteTest, ANoteLongerThanTheFileKeepsIsRefusedNotCut)
         w.txtInfo->setPlainText(QString(MaxNoteLength + 1, QLatin1Char('x')));
         w.ok();
         EXPECT_NE(w.result(), QDialog::Accepted);
-        w.txtInfo->setPlainText(QStringLiteral("Split \u00FE field"));
+        w.txtInfo->setPlainText(QStringLiteral("Split \u000E field"));   // a byte the layout uses for line breaks
         w.ok();
         EXPECT_NE(w.result(), QDialog::Accepted);
         w.cmdCancel->click();

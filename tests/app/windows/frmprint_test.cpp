@@ -1,6 +1,5 @@
-#include "calendar.h"
+#include "dialogfixture.h"
 #include "frmprint.h"
-#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,24 +14,10 @@ using namespace yw::test;
 
 namespace {
 
-class PrintWindow : public WindowTest {
+class PrintWindow : public DialogTest {
 protected:
-    Planner planner;
-    RunState state;
     int saves = 0;
     std::optional<int> setupCopies;
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        clsINI(paths).CreateINIFile();
-        planner.name1 = QStringLiteral("Team");
-        planner.startDate = QStringLiteral("20240101");
-        planner.weekCount = 10;
-        ResetLabelDescriptions(planner);
-        ScriptedMessenger quiet;
-        BuildWeekCalendar(planner, state.calendar, QDate(2024, 1, 3), quiet);
-    }
 
     void addLines(int count, const QString &group, char type)
     {
@@ -46,16 +31,13 @@ protected:
 
     std::unique_ptr<frmPrint> open(int leftWeek = 0)
     {
-        context = std::make_unique<Context>(Context{planner, state, messenger, clock, chooser, paths});
         frmPrint::Services services;
         services.saveAfterChange = [this] { ++saves; };
         services.printerSetup = [this](int) { return setupCopies; };
-        auto window = std::make_unique<frmPrint>(*context, leftWeek, QStringLiteral("Yearwall - 1 Jan 2024"), services);
+        auto window = std::make_unique<frmPrint>(context, leftWeek, QStringLiteral("Yearwall - 1 Jan 2024"), services);
         window->show();
         return window;
     }
-
-    std::unique_ptr<Context> context;
 };
 
 TEST_F(PrintWindow, UntickingEveryTypeBlanksThePreviewAndDisablesPrint)

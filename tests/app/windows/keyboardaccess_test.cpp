@@ -28,6 +28,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace yw;
 using namespace yw::test;
 
@@ -56,13 +58,28 @@ QString Describe(const QWidget *w)
         + (w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName());
 }
 
-// The control or the control it is part of (a spin's arrow buttons) takes Tab.
-bool ReachedWithTab(const QWidget *w, const QWidget *window)
+bool TakesTab(const QWidget *w, const QWidget *window)
 {
     for (; w && w != window; w = w->parentWidget())
         if (w->focusPolicy() & Qt::TabFocus)
             return true;
     return false;
+}
+
+// The control or the control it is part of (a spin's arrow buttons) takes
+// Tab; an option is reached with the arrows from the one of its set that
+// takes Tab (the chosen one).
+bool ReachedWithTab(const QWidget *w, const QWidget *window)
+{
+    if (TakesTab(w, window))
+        return true;
+    auto *option = qobject_cast<const QRadioButton *>(w);
+    if (!option || !option->autoExclusive())
+        return false;
+    const auto siblings = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(siblings.begin(), siblings.end(), [&](const QRadioButton *other) {
+        return other->autoExclusive() && other->isEnabled() && other->isVisibleTo(window) && TakesTab(other, window);
+    });
 }
 
 // What keeps a window from being used by keyboard and screen reader alone.

@@ -97,10 +97,10 @@ TEST_F(WindowTest, PlannerWithoutNamesOffersToCopyTheNamesOfAnother)
     w.emptyFileSource = source;
     ASSERT_TRUE(w.Load(empty));
     EXPECT_EQ(w.emptyFileShown, 1);
-    EXPECT_EQ(w.planner().weekCount, 30);   // a planner without names reads as 30 weeks
+    EXPECT_EQ(w.planner().weekCount, 10);   // a planner without names keeps its weeks
     ASSERT_EQ(w.planner().nameCount(), 4);
     EXPECT_EQ(w.planner().gridDataRows.size(), 8);
-    EXPECT_EQ(w.planner().gridDataRows[7], QByteArray(150, ' '));
+    EXPECT_EQ(w.planner().gridDataRows[7], QByteArray(50, ' '));
     EXPECT_EQ(w.view()->GridSide->rows(), 4);
     EXPECT_TRUE(w.state().changed);
     EXPECT_TRUE(w.menus().mnuSymbols->menuAction()->isEnabled());

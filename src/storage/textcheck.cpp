@@ -1,13 +1,12 @@
 #include "textcheck.h"
 
 #include "messages.h"
-#include "plannervalidator.h"
 
 namespace yw {
 
-bool TextAccepted(Messenger &messenger, const QString &what, const QString &text, int rules, int maxLength)
+bool TextAccepted(Messenger &messenger, const QString &what, const QString &text, PlannerText kind)
 {
-    const QString why = TextProblem(text, rules, maxLength);
+    const QString why = PlannerTextProblem(kind, text);
     if (why.isEmpty())
         return true;
     ShowMessage(messenger, 50, what + QLatin1Char(' ') + why);
