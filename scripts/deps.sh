@@ -12,6 +12,12 @@ packages+=(dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl lintian a
 packages+=(qt6-svg-dev chromium)
 # The printout tests read the text back out of the PDF files (pdftotext).
 packages+=(poppler-utils)
+
+# The wall chart as a screen reader meets it (scripts/atspi-check.sh): the
+# program on an X display of its own (Xvfb, Qt's xcb plugin), a private
+# session bus (dbus-run-session) with the accessibility bus (at-spi2-core),
+# read through pyatspi, with keys typed by xdotool.
+packages+=(xvfb qt6-qpa-plugins dbus-daemon at-spi2-core python3-pyatspi xdotool)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(qt6-qpa-plugins)
 fi

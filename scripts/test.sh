@@ -10,6 +10,9 @@ cmake --build build/tests -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/tests --output-on-failure -j"$(nproc)"
+# The running program over the desktop's accessibility bus (skipped, with a
+# line saying why, where that bus cannot start).
+bash scripts/atspi-check.sh build/tests
 # Every reader of outside input under the fuzzers for 30 s each.
 bash scripts/fuzz.sh 30
 # The package needs a maintainer: the developer's git identity, or on a

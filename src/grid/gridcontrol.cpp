@@ -1,5 +1,6 @@
 #include "gridcontrol.h"
 
+#include "gridaccessible.h"
 #include "pictures.h"
 
 #include <QMouseEvent>
@@ -95,8 +96,9 @@ constexpr auto ColSize = [](const auto &col) { return int(col.width); };
 } // namespace
 
 
-GridControl::GridControl(QWidget *parent) : QAbstractScrollArea(parent)
+GridControl::GridControl(QWidget *parent) : QAbstractScrollArea(parent), m_announcer(new GridAnnouncer(this))
 {
+    InstallGridAccessibility();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -127,8 +129,10 @@ void GridControl::raiseEvents(const Snapshot &before)
     if (now.row != before.row || now.col != before.col)
         emit rowColChange();
     if (now.row != before.row || now.col != before.col || now.rowSel != before.rowSel
-        || now.colSel != before.colSel)
+        || now.colSel != before.colSel) {
+        m_announcer->changed();
         emit selChange();
+    }
     if (now.topRow != before.topRow || now.leftCol != before.leftCol)
         emit scrolled();
 }
@@ -211,6 +215,8 @@ void GridControl::clear()
 
 void GridControl::refresh()
 {
+    // A grid painted by its styler changes its contents this way.
+    m_announcer->changed();
     viewport()->update();
 }
 
@@ -225,11 +231,13 @@ void GridControl::structureChanged()
     m_col = qMin(m_col, lastCol);
     m_colSel = qMin(m_colSel, lastCol);
     updateScrollRange();
+    m_announcer->structureChanged();
     changed();
 }
 
 void GridControl::changed()
 {
+    m_announcer->changed();
     if (m_redraw)
         viewport()->update();
 }
@@ -662,6 +670,36 @@ void GridControl::setCellStyler(CellStyler styler)
     changed();
 }
 
+void GridControl::setAccessibleTexts(AccessibleTexts texts)
+{
+    m_accessibleTexts = std::move(texts);
+    m_announcer->structureChanged();
+}
+
+void GridControl::setKeyboardOwner(QWidget *owner)
+{
+    if (m_keyboardOwner)
+        m_keyboardOwner->removeEventFilter(this);
+    m_keyboardOwner = owner;
+    if (owner)
+        owner->installEventFilter(this);
+}
+
+bool GridControl::hasKeyboardCursor() const
+{
+    return hasFocus() || (m_keyboardOwner && m_keyboardOwner->hasFocus());
+}
+
+bool GridControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_keyboardOwner && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        viewport()->update();
+        if (event->type() == QEvent::FocusIn)
+            m_announcer->focusEntered();
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
 // Geometry ------------------------------------------------------------------------
 
 QRect GridControl::cellRect(int row, int col) const
@@ -798,7 +836,15 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent *event)
 void GridControl::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    m_announcer->focusEntered();
     emit gotFocus();
+}
+
+void GridControl::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 // Painting ------------------------------------------------------------------------
@@ -856,6 +902,23 @@ void GridControl::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(right, 0, view.width() - right, view.height()), QColor::fromRgb(m_backColorBkg));
     if (y < view.height())
         painter.fillRect(QRect(0, y, right, view.height() - y), QColor::fromRgb(m_backColorBkg));
+    if (hasKeyboardCursor())
+        paintFocusFrame(painter);
+}
+
+// The cursor's frame (on the selection's moving corner): black outside,
+// white inside, so it shows on any cell colour, selected or not, in any
+// palette.
+void GridControl::paintFocusFrame(QPainter &painter)
+{
+    const QRect cell = cellRect(m_rowSel, m_colSel);
+    if (cell.width() < 3 || cell.height() < 3)
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
 }
 
 void GridControl::paintRow(QPainter &painter, int r, int y, const std::vector<int> &columns,

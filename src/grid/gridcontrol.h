@@ -45,12 +45,24 @@ struct CellStyle {
     Picture picture;
 };
 
+class GridAnnouncer;
+
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
 public:
     enum class FillStyle { Single, Repeat };
     enum class ScrollBars { None, Horizontal, Vertical, Both };
     using CellStyler = std::function<void(int row, int col, CellStyle &style)>;
+
+    // What assistive technology reads of the grid (it sees an accessible
+    // table, gridaccessible.h). Unset parts: every row, the cells' texts, no
+    // row headers, no column headers.
+    struct AccessibleTexts {
+        std::function<int()> rowCount;   // the rows that belong to the table
+        std::function<QString(int row, int col)> cell;
+        std::function<QString(int row)> rowHeader;
+        std::function<QString(int col)> columnHeader;
+    };
 
     static constexpr int TwipsPerPixel = 15;
     static constexpr int DefaultRowHeight = 16;   // pixels
@@ -172,6 +184,15 @@ public:
     static int autoScrollInterval(int distance);
     bool isAutoScrolling() const;
 
+    void setAccessibleTexts(AccessibleTexts texts);
+    const AccessibleTexts &accessibleTexts() const { return m_accessibleTexts; }
+    // The widget that takes the keyboard for this grid, which hands the focus
+    // on to it. While the grid or its owner has the focus the cursor (the
+    // selection's moving corner, RowSel and ColSel) carries a focus frame
+    // and is the focus assistive technology follows.
+    void setKeyboardOwner(QWidget *owner);
+    bool hasKeyboardCursor() const;
+
     // Position of a cell in the viewport (empty when out of view), and the
     // cell under a viewport point (-1 when none).
     QRect cellRect(int row, int col) const;
@@ -196,6 +217,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -249,6 +273,8 @@ private:
     // The text laid out in the grid's font, kept for the next paint.
     const QStaticText &staticText(const QString &text);
 
+    void paintFocusFrame(QPainter &painter);
+
     std::vector<Row> m_rows;
     std::vector<Column> m_cols;
     std::vector<QRgb> m_palette;   // entry i is palette index i + 1
@@ -278,6 +304,10 @@ private:
     CellStyler m_styler;
     QHash<quint64, QPixmap> m_pictureCache;
     QHash<QString, QStaticText> m_textCache;
+
+    AccessibleTexts m_accessibleTexts;
+    QPointer<QWidget> m_keyboardOwner;
+    GridAnnouncer *m_announcer;   // a child object
 };
 
 } // namespace yw

@@ -17,11 +17,6 @@
 namespace yw {
 
 namespace {
-constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb LightCyan = 0xFFC0FFFF;
-constexpr QRgb LightYellow = 0xFFFFFF80;
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightRed = 0xFFFFC0C0;   // a bank holiday's day, as on the published web page
 constexpr int Twips = GridControl::TwipsPerPixel;
 
@@ -83,32 +78,20 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     GridSide->setToolTip(QStringLiteral("Shows a list of employees"));
     Grid->setToolTip(QStringLiteral("Shows icons to represent activities"));
 
-    for (GridControl *g : {GridTop, GridSide, Grid}) {
+    for (GridControl *g : {GridTop, GridSide, Grid})
         g->setFont(plannerFont());
-        g->setGridColor(QColor(0xC0, 0xC0, 0xC0));
-        g->setBackColorBkg(palette().color(QPalette::Window));
-    }
-    Grid->setBackColorSel(QColor(0x80, 0x80, 0x80));
-    GridSide->setBackColor(QColor::fromRgb(LightYellow));
     GridSide->setHighlight(false);
-    GridTop->setBackColor(QColor::fromRgb(LightYellow));
-    GridTop->setForeColor(QColor::fromRgb(Red));
     GridTop->setHighlight(false);
-    GridDays->setGridColor(QColor(0xC0, 0xC0, 0xC0));
-    GridDays->setBackColorBkg(palette().color(QPalette::Window));
     GridDays->setFont(plannerFont(7));
     GridDays->setHighlight(false);
     // Bank holidays in red; the planner says which columns they are.
     GridDays->setCellStyler([this](int, int col, CellStyle &style) {
         const bool bankHoliday = IsBankHolidayColumn(m_planner, col, 0);
-        style.back = bankHoliday ? LightRed : LightYellow;
-        style.fore = bankHoliday ? Red : Black;
+        style.back = bankHoliday ? LightRed : m_colours.dateBack;
+        style.fore = bankHoliday ? m_colours.dateText : m_colours.nameText;
     });
 
-    QPalette labelPalette = lblWkBeg->palette();
-    labelPalette.setColor(QPalette::Window, QColor::fromRgb(LightYellow));
-    labelPalette.setColor(QPalette::WindowText, QColor::fromRgb(Red));
-    lblWkBeg->setPalette(labelPalette);
+    applyChartColours();
     lblWkBeg->setAutoFillBackground(true);
     lblWkBeg->setFrameShape(QFrame::Box);
     lblWkBeg->setAlignment(Qt::AlignCenter);
@@ -119,16 +102,19 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
     Grid->viewport()->installEventFilter(this);
     Grid->setCellStyler([this](int row, int col, CellStyle &style) {
         const bool shaded = IsShadedWeek(col);
-        style.back = shaded ? LightCyan : White;
+        style.back = shaded ? m_colours.shadedWeek : m_colours.week;
         if (row < m_planner.gridDataRows.size() && col < m_planner.gridDataRows.at(row).size()) {
             const char code = m_planner.gridDataRows.at(row).at(col);
             const bool note = m_noteCells.contains(noteKey(row, col));
             style.picture = ResolveCellPicture(m_pictures, ChooseCellPicture(code, note, shaded)).value_or(Picture{});
         }
     });
-    // The current name line is red, the others black.
+    // The current name line is red, the others black (inverted under a
+    // high-contrast palette).
     GridSide->setCellStyler([this](int row, int, CellStyle &style) {
-        style.fore = row == GridSide->row() ? Red : Black;
+        const bool current = row == GridSide->row();
+        style.fore = current ? m_colours.currentNameText : m_colours.nameText;
+        style.back = current ? m_colours.currentNameBack : m_colours.nameBack;
     });
 
     connect(Grid, &GridControl::scrolled, this, &PlannerView::gridScroll);
@@ -161,6 +147,7 @@ PlannerView::PlannerView(Planner &planner, RunState &state, const PictureStore &
             picCapture->setFocus();
     });
     Grid->raise();
+    setUpAccessibility();
     ClearGrids();
 }
 

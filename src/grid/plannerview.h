@@ -10,6 +10,8 @@
 #include "cellrect.h"
 #include "cellview.h"
 #include "keyboardcursor.h"
+
+#include "chartcolours.h"
 #include "navigation.h"
 #include "planner.h"
 #include "runstate.h"
@@ -150,9 +152,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The colours of the three grids and the label for the desktop's palette.
+    void applyChartColours();
+    // Accessible names and the words of the three grids (plannerviewaccess.cpp).
+    void setUpAccessibility();
     void gridScroll();
     // gridScroll for a planner without names: whole weeks only.
     void weeksScroll();
@@ -177,6 +184,7 @@ private:
     int m_lastSideRow = -1;
     bool m_showDays = true;
     CellToolTip m_toolTip;
+    ChartColours m_colours;
     QSet<quint64> m_noteCells;   // the cells carrying notes, gathered for each paint
 };
 

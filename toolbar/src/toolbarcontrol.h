@@ -26,7 +26,7 @@ struct HostGeometry {
     bool operator==(const HostGeometry &) const = default;
 };
 
-class ToolbarControl : public QObject, public Control {
+class ToolbarControl : public QObject, public Control, private ToolbarWindow::ButtonSource {
     Q_OBJECT
 
 public:
@@ -76,6 +76,10 @@ private:
     void keepZOrder();
     void checkHost();
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // ToolbarWindow::ButtonSource: the entries for assistive technology.
+    QList<ToolbarWindow::AccessibleButton> accessibleButtons() const override;
+    void pressButton(int position) override;
 
     // Layout, drawing and input.
     void setMetrics();

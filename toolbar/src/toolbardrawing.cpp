@@ -44,6 +44,7 @@ void ToolbarControl::drawAllButtons()
     for (int position = 1; position <= m_model.toolbarCount(); ++position)
         drawButton(position);
     m_window->update();
+    m_window->announceButtons();
 }
 
 void ToolbarControl::drawButton(int position)
@@ -67,6 +68,7 @@ void ToolbarControl::drawButton(int position)
     }
     const int width = e.isSeparator() ? m_metrics.separatorWidth : m_metrics.buttonWidth;
     m_window->update(QRect(cell, QSize(width, m_metrics.buttonHeight)));
+    m_window->announceButtons();
 }
 
 int ToolbarControl::hitTest(QPoint clientPoint)
@@ -102,6 +104,35 @@ void ToolbarControl::onMove(QPoint p)
 void ToolbarControl::onRelease(QPoint p)
 {
     applyPointer(m_tracker.release(m_model.entries(), hitTest(p)));
+}
+
+QList<ToolbarWindow::AccessibleButton> ToolbarControl::accessibleButtons() const
+{
+    QList<ToolbarWindow::AccessibleButton> buttons;
+    for (const ToolbarEntry &e : m_model.entries()) {
+        ToolbarWindow::AccessibleButton b;
+        b.description = e.description;
+        b.separator = e.isSeparator();
+        b.rect = QRect(e.pixelX, e.pixelY, b.separator ? m_metrics.separatorWidth : m_metrics.buttonWidth,
+                       m_metrics.buttonHeight);
+        b.disabled = e.state == enmButtonState::zorvtDisabled;
+        b.pressed = e.state == enmButtonState::zorvtDown;
+        buttons << b;
+    }
+    return buttons;
+}
+
+// As a click does: Click follows one timer tick later, never for a
+// separator or a disabled button.
+void ToolbarControl::pressButton(int position)
+{
+    if (position < 1 || position > m_model.toolbarCount())
+        return;
+    const ToolbarEntry &e = m_model.entry(position);
+    if (e.isSeparator() || e.state == enmButtonState::zorvtDisabled)
+        return;
+    m_pendingClick = e.buttonIndex;
+    m_raiseEvent.start();
 }
 
 void ToolbarControl::onKeyPressed(int qtKey, bool keypad, Qt::KeyboardModifiers modifiers, const QString &text)

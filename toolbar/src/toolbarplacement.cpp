@@ -53,6 +53,7 @@ ToolbarWindow::Mode ToolbarControl::modeFromProperties() const
 void ToolbarControl::createToolbarWindow()
 {
     m_window = new ToolbarWindow(modeFromProperties(), m_host);
+    m_window->setButtonSource(this);
     m_tracker.reset();
     connect(m_window, &ToolbarWindow::pointerPressed, this, &ToolbarControl::onPress);
     connect(m_window, &ToolbarWindow::pointerMoved, this, &ToolbarControl::onMove);
@@ -68,6 +69,7 @@ void ToolbarControl::destroyToolbarWindow()
     if (!m_window)
         return;
     m_window->disconnect(this);
+    m_window->setButtonSource(nullptr);
     m_window->hide();
     // Inside one of its own event handlers (a host's KeyDown handler changed
     // the style) the window goes once that event is over.

@@ -1,5 +1,8 @@
 #include "toolbarwindow.h"
 
+#include "toolbaraccessible.h"
+
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,10 +29,36 @@ Qt::WindowFlags flagsFor(ToolbarWindow::Mode mode)
 ToolbarWindow::ToolbarWindow(Mode mode, QWidget *host)
     : QWidget(mode == Mode::Docked ? host : (host ? host->window() : nullptr), flagsFor(mode)), m_mode(mode)
 {
+    // Before anything here could make assistive technology look at the window.
+    AcquireToolbarAccessibility();
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("ZorvToolbar"));
+}
+
+ToolbarWindow::~ToolbarWindow()
+{
+    ReleaseToolbarAccessibility();
+}
+
+void ToolbarWindow::announceButtons()
+{
+    if (!m_source || !QAccessible::isActive()) {
+        m_announced.reset();
+        return;
+    }
+    QList<AccessibleButton> now = m_source->accessibleButtons();
+    if (m_announced && now != *m_announced)
+        AnnounceToolbarButtons(this, *m_announced, now);
+    m_announced = std::move(now);
+}
+
+void ToolbarWindow::takeAnnouncedButtons()
+{
+    m_announced.reset();
+    if (m_source)
+        m_announced = m_source->accessibleButtons();
 }
 
 QImage &ToolbarWindow::backing()

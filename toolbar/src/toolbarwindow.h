@@ -4,7 +4,11 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace Zorv {
 
@@ -14,7 +18,28 @@ class ToolbarWindow : public QWidget {
 public:
     enum class Mode { Docked, Floating, DockedCaption, FloatingCaption };
 
+    // One toolbar entry as assistive technology reads it.
+    struct AccessibleButton {
+        QString description;
+        QRect rect;              // in the window's client coordinates
+        bool separator = false;
+        bool disabled = false;
+        bool pressed = false;
+        bool operator==(const AccessibleButton &) const = default;
+    };
+    // The control drawing into the window tells its entries, and presses
+    // one when assistive technology asks, as a click on it would.
+    class ButtonSource {
+    public:
+        virtual QList<AccessibleButton> accessibleButtons() const = 0;
+        virtual void pressButton(int position) = 0;   // 1-based toolbar position
+
+    protected:
+        ~ButtonSource() = default;
+    };
+
     ToolbarWindow(Mode mode, QWidget *host);
+    ~ToolbarWindow() override;
 
     Mode mode() const { return m_mode; }
 
@@ -28,6 +53,14 @@ public:
 
     // Sets the tooltip only when the text differs.
     void setTooltipText(const QString &text);
+
+    void setButtonSource(ButtonSource *source) { m_source = source; }
+    ButtonSource *buttonSource() const { return m_source; }
+    // The entries may have changed: tells assistive technology which did,
+    // against the entries it last saw.
+    void announceButtons();
+    // Assistive technology has just seen the entries as they are.
+    void takeAnnouncedButtons();
 
     // True while one of the window's own events is being handled (the host
     // may be called from it), when the window must not be deleted at once.
@@ -55,6 +88,8 @@ private:
     QImage m_backing;
     QString m_tooltip;
     int m_handling = 0;
+    ButtonSource *m_source = nullptr;
+    std::optional<QList<AccessibleButton>> m_announced;
 };
 
 } // namespace Zorv

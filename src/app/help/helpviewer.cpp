@@ -72,9 +72,11 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *parent) : QWidget(parent,
     bar->addWidget(m_search, 1);
 
     m_browser = new HelpBrowser(this);
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({folder});
     m_results = new QListWidget(this);
+    m_results->setAccessibleName(QStringLiteral("Pages found"));
     m_results->hide();
     auto *split = new QSplitter(this);
     split->addWidget(m_results);

@@ -44,8 +44,8 @@ void MainMenus::build(QMenuBar *bar)
     mnuFilePrint = add(mnuFile, "&Print...");
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator();
-    mnuFileExportCsv = add(mnuFile, "Export as CSV...");
-    mnuFileExportICalendar = add(mnuFile, "Export as iCalendar...");
+    mnuFileExportCsv = add(mnuFile, "Export as CS&V...");
+    mnuFileExportICalendar = add(mnuFile, "Export as iCa&lendar...");
     mnuFilePublishWebPage = add(mnuFile, "Publish as &Web Page...");
     mnuFile->addSeparator();
     for (QAction *&item : mnuRecentFile) {
@@ -72,7 +72,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuEditMeetings = add(mnuEdit, "Mee&tings...");
     mnuEdit->addSeparator();
     mnuEditBankHoliday = add(mnuEdit, "Remove Bank &Holiday");
-    mnuEditImportBankHolidays = add(mnuEdit, "Import Bank Holidays...");
+    mnuEditImportBankHolidays = add(mnuEdit, "&Import Bank Holidays...");
 
     mnuMove = bar->addMenu(QStringLiteral("&Move"));
     mnuMoveHomePosition = add(mnuMove, "&Home Position");
@@ -87,16 +87,18 @@ void MainMenus::build(QMenuBar *bar)
     mnuMoveLastName = add(mnuMove, "&Last Name");
 
     mnuSymbols = bar->addMenu(QStringLiteral("&Symbols"));
-    const char *symbols[] = {"Bank Holiday", "Conference", "Seminar", "Training",
-                             "Entertainment", "Travel", "Financial"};
+    // Access keys throughout, so a booking is a few keys: Alt+S, L, A.
+    const char *symbols[] = {"Bank &Holiday", "&Conference", "&Seminar", "&Training",
+                             "&Entertainment", "T&ravel", "&Financial"};
     for (int i = 0; i < 7; ++i)
         mnuSymbol[i] = add(mnuSymbols, symbols[i]);
-    mnuSymbolLeaves = mnuSymbols->addMenu(QStringLiteral("Leave"));
-    const char *leaves[] = {"Leave Requested", "Leave Approved", "Sick leave", "Maternity leave", "Other Leave"};
+    mnuSymbolLeaves = mnuSymbols->addMenu(QStringLiteral("&Leave"));
+    const char *leaves[] = {"Leave &Requested", "Leave &Approved", "&Sick leave", "Ma&ternity leave", "&Other Leave"};
     for (int i = 0; i < 5; ++i)
         mnuSymbolLeave[i] = add(mnuSymbolLeaves, leaves[i]);
-    mnuSymbolProjects = mnuSymbols->addMenu(QStringLiteral("Projects"));
-    const char *projects[] = {"Project planning", "Project development", "Project report", "Project presentation"};
+    mnuSymbolProjects = mnuSymbols->addMenu(QStringLiteral("&Projects"));
+    const char *projects[] = {"Project p&lanning", "Project &development", "Project &report",
+                              "Project pr&esentation"};
     for (int i = 0; i < 4; ++i)
         mnuSymbolProject[i] = add(mnuSymbolProjects, projects[i]);
     mnuSymbolLabels = mnuSymbols->addMenu(QStringLiteral("Coloured La&bels"));

@@ -240,6 +240,9 @@ void MainToolbars::BuildToolbars(const Planner &planner, BackupButton backup, bo
     let(Toolbar::Edit, DispId::ToolbarAutoSize, false);
     let(Toolbar::Edit, DispId::ToolbarBPR, 4);
     let(Toolbar::Edit, DispId::ToolbarCaption, QStringLiteral("Editing"));
+    // The docked toolbar shows no caption; assistive technology reads this name.
+    if (QWidget *docked = control(Toolbar::Basic)->control().toolbarWindow())
+        docked->setAccessibleName(QStringLiteral("Main toolbar"));
 
     for (const BasicButtonInfo &button : BasicButtons) {
         addButton(Toolbar::Basic, PictureIcon(m_pictures.picture(PictureList::ToolbarBasic,

@@ -13,6 +13,9 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent)
     cmdDown = new QToolButton(this);
     cmdUp->setArrowType(Qt::UpArrow);
     cmdDown->setArrowType(Qt::DownArrow);
+    setAccessibleDescription(QStringLiteral("Up and Down step, Page Up and Page Down step further"));
+    cmdUp->setAccessibleName(QStringLiteral("Up"));
+    cmdDown->setAccessibleName(QStringLiteral("Down"));
     auto *layout = new QVBoxLayout(this);
     // A rim of one pixel round the arrows shows the focus.
     layout->setContentsMargins(1, 1, 1, 1);

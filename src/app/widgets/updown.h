@@ -1,7 +1,9 @@
 #pragma once
 // An up-down spin: two small arrow buttons stacked, reporting each click.
 // It takes the focus with Tab like any control: then the Up and Down keys
-// work its arrows, and Page Up and Page Down work them pageStep() times.
+// work its arrows, and Page Up and Page Down work them pageStep() times; a
+// focus frame shows while it has the keyboard. Its label, as buddy, names it
+// for assistive technology.
 
 #include <QToolButton>
 #include <QWidget>

@@ -80,6 +80,10 @@ frmAddLine::frmAddLine(const Planner &planner, const WeekCalendar &calendar, Mes
     lblInits = new QLabel(QStringLiteral("Initials:"), this);
     txtInits = new QLineEdit(this);
     txtInits->setToolTip(QStringLiteral("Employee's initials"));
+    // The labels name their controls for assistive technology.
+    lblGroup->setBuddy(cmbGroup);
+    lblName->setBuddy(txtName);
+    lblInits->setBuddy(txtInits);
 
     const char *dateCaptions[] = {"Start date (optional):", "Finish date (optional):", "Birthdate (optional):"};
     const char *dateTips[] = {"Date employee started/will start work for the company",
@@ -97,6 +101,9 @@ frmAddLine::frmAddLine(const Planner &planner, const WeekCalendar &calendar, Mes
         cmdCalendar[i] = new QToolButton(this);
         cmdCalendar[i]->setArrowType(Qt::DownArrow);
         cmdCalendar[i]->setToolTip(QStringLiteral("Click for calendar."));
+        lblDate[i]->setBuddy(txtDate[i]);
+        cmdCalendar[i]->setAccessibleName(QString::fromLatin1(dateCaptions[i]).section(QLatin1Char(' '), 0, 0)
+                                          + (i == 2 ? QStringLiteral(" calendar") : QStringLiteral(" date calendar")));
         for (QPushButton *b : {cmdClear[i], cmdReset[i]})
             b->setAutoDefault(false);
         dates->addWidget(lblDate[i], 2 * i, 0, 1, 4);

@@ -43,10 +43,12 @@ void IconBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Down:
     case Qt::Key_Right:
+    case Qt::Key_Plus:
         emit clicked(Qt::LeftButton);
         break;
     case Qt::Key_Up:
     case Qt::Key_Left:
+    case Qt::Key_Minus:
         emit clicked(Qt::RightButton);
         break;
     case Qt::Key_Delete:
@@ -161,7 +163,10 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
             // Reachable with Tab: the keys choose icons as the mouse does.
             picColour[i]->setFocusPolicy(Qt::StrongFocus);
             picColour[i]->setToolTip(QStringLiteral("Click L/R to select icon; double-click to clear"));
+            picColour[i]->setAccessibleDescription(
+                QStringLiteral("Space, Down or Right for the next icon, Up or Left for the one before, Delete to clear"));
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this icon"));
+            txtDesc[i]->setAccessibleName(QStringLiteral("Meeting %1 description").arg(i + 1));
             showRow(i);
         }
         cmdSort->setVisible(!planner.meetings.isEmpty());
@@ -171,6 +176,7 @@ frmColours::frmColours(Context &context, const PictureStore &pictures, QChar mod
             picColour[i]->setPixmap(PicturePixmap(m_pictures.picture(PictureList::Colours, i + 1), this));
             txtDesc[i]->setText(planner.colouredLabels.value(i, UnusedLabel()));
             txtDesc[i]->setToolTip(QStringLiteral("Type a description for this colour"));
+            txtDesc[i]->setAccessibleName(LabelColourNames().at(i) + QStringLiteral(" label description"));
         }
         cmdSort->setVisible(false);
     }
@@ -184,6 +190,11 @@ void frmColours::showRow(int row)
     const int icon = m_rows.icon(row);
     picColour[row]->setPixmap(icon == NoIcon ? QPixmap()
                                              : PicturePixmap(m_pictures.picture(PictureList::Meetings, icon + 1), this));
+    // Pictures 1 and 2.. are the general meeting and the letters a..z.
+    const QString shown = icon == NoIcon ? QStringLiteral("none")
+        : icon == 0                     ? QStringLiteral("general meeting")
+                                        : QStringLiteral("letter ") + QChar(u'A' + icon - 1);
+    picColour[row]->setAccessibleName(QStringLiteral("Meeting %1 icon: %2").arg(row + 1).arg(shown));
     if (txtDesc[row]->text() != m_rows.description(row))
         txtDesc[row]->setText(m_rows.description(row));
 }

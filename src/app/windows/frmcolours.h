@@ -18,10 +18,10 @@ namespace yw {
 
 class PictureStore;
 
-// A small picture box that reports which mouse button clicked it.
-// A meeting's icon box. With the focus (meetings mode), Space and the Down
-// or Right key act as a left click, the Up or Left key as a right click,
-// and Delete as a double click.
+// A meeting's icon box: a small picture box that reports which mouse button
+// clicked it. With the focus (meetings mode), Space, Down, Right or Plus act
+// as a left click, Up, Left or Minus as a right click, and Delete as a
+// double click.
 class IconBox : public QLabel {
     Q_OBJECT
 public:

@@ -24,6 +24,7 @@ frmEmptyFile::frmEmptyFile(const QList<RecentPlannerItem> &recent, std::function
     for (int i = 0; i < 3; ++i)
         optEmptyFile[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
     lstPlanners = new QListWidget(this);
+    lstPlanners->setAccessibleName(QStringLiteral("Planners to copy names from"));
     for (const RecentPlannerItem &item : m_recent)
         lstPlanners->addItem(item.text);
     lstPlanners->setVisible(!m_recent.isEmpty());

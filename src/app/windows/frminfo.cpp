@@ -79,6 +79,7 @@ frmInfo::frmInfo(Context &context, const PictureStore &pictures, int row, int co
     spnNote->setFixedSize(18, 24);
     spnNote->setPageStep(10);
     spnNote->setToolTip(QStringLiteral("Click to see other notes"));
+    spnNote->setAccessibleName(QStringLiteral("Other notes"));
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
     cmdDelete->setToolTip(QStringLiteral("Click to delete this note"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

@@ -31,6 +31,7 @@ frmLeaveTotals::frmLeaveTotals(const Planner &planner, int thisYear,
     yearLabel->setBuddy(cmbYear);
 
     grdTotals = new QTableWidget(this);
+    grdTotals->setAccessibleName(QStringLiteral("Leave totals"));
     grdTotals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdTotals->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTotals->verticalHeader()->hide();

@@ -72,6 +72,10 @@ frmMove::frmMove(const Planner &planner, int currentIndex, QWidget *parent)
     spinner->addStretch();
     spinner->addWidget(spnMove);
     spinner->addStretch();
+    // No label names the spin: a name of its own.
+    spnMove->setAccessibleName(QStringLiteral("Move line"));
+    spnMoveUp->setAccessibleName(QStringLiteral("Move line up"));
+    spnMoveDown->setAccessibleName(QStringLiteral("Move line down"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);

@@ -183,6 +183,10 @@ frmNewFile::frmNewFile(QChar mode, const Start &start, std::function<QString()> 
     // Enter is OK's key wherever the focus is.
     for (QPushButton *button : {cmdHelp, cmdBrowse, cmdCancel})
         button->setAutoDefault(false);
+    // The labels name their controls for assistive technology.
+    lblNewFile[1]->setBuddy(txtName01);
+    lblNewFile[3]->setBuddy(txtName02);
+    lblNewFile[5]->setBuddy(spnWeeks);
 
     // Load.
     const bool isDetails = mode == QLatin1Char('C');

@@ -22,6 +22,9 @@ frmOpenFile::frmOpenFile(const QList<RecentPlannerItem> &recent, std::function<Q
 
     lblRecentFiles = new QLabel(QStringLiteral("Recently used planner files:"), this);
     lstPlanners = new QListWidget(this);
+    lblRecentFiles->setBuddy(lstPlanners);
+    // A list is not named by its label's buddy: its own name.
+    lstPlanners->setAccessibleName(QStringLiteral("Recently used planner files"));
     for (const RecentPlannerItem &item : m_recent)
         lstPlanners->addItem(item.text);
     cmdBrowse = new QPushButton(QStringLiteral("Browse..."), this);

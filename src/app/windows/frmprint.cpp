@@ -86,6 +86,7 @@ void frmPrint::buildControls()
     cmdGroups = new QToolButton(fraGroups);
     cmdGroups->setArrowType(Qt::DownArrow);
     cmdGroups->setToolTip(QStringLiteral("Click for list of departments"));
+    cmdGroups->setAccessibleName(QStringLiteral("List of departments"));
     auto *groupsLayout = new QGridLayout(fraGroups);
     groupsLayout->addWidget(chkPrintGroups, 0, 0, 1, 2);
     groupsLayout->addWidget(lblGroups, 1, 0);
@@ -108,6 +109,7 @@ void frmPrint::buildControls()
         typesLayout->addWidget(chkPrintType[i]);
     }
     lstGroups = new QListWidget(stack);
+    lstGroups->setAccessibleName(QStringLiteral("Departments to print"));
     stack->addWidget(fraTypes);
     stack->addWidget(lstGroups);
     auto *printLayout = new QVBoxLayout(fraPrint);
@@ -143,6 +145,11 @@ void frmPrint::buildControls()
     for (auto [desc, label] : {std::pair{lblLinesDesc, lblLines}, std::pair{lblWeeksDesc, lblWeeks},
                                std::pair{lblCopiesDesc, lblCopies}})
         desc->setToolTip(label->toolTip());
+    // The labels name their spins for assistive technology.
+    lblLinesDesc->setBuddy(spnLines);
+    lblWeeksDesc->setBuddy(spnWeeks);
+    lblCopiesDesc->setBuddy(spnCopies);
+    spnPreview->setAccessibleName(QStringLiteral("Preview page"));
     auto *numbers = new QGridLayout;
     int row = 0;
     for (auto [desc, label, spin] : {std::tuple{lblLinesDesc, lblLines, spnLines}, std::tuple{lblWeeksDesc, lblWeeks, spnWeeks},

@@ -50,6 +50,7 @@ frmWebPage::frmWebPage(const Planner &planner, const WeekCalendar &calendar, con
     auto *groups = new QGroupBox(QStringLiteral("Groups"), this);
     auto *groupLayout = new QVBoxLayout(groups);
     lstGroups = new QListWidget(groups);
+    lstGroups->setAccessibleName(QStringLiteral("Groups"));
     for (const QString &group : PlannerGroups(planner)) {
         auto *item = new QListWidgetItem(group.isEmpty() ? QStringLiteral("(No group)") : group, lstGroups);
         item->setData(Qt::UserRole, group);

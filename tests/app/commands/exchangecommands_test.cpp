@@ -68,9 +68,9 @@ protected:
 TEST_F(ExchangeWindowTest, TheMenusOfferTheNewCommandsBesideTheOldCaptions)
 {
     MainMenus &m = window->menus();
-    EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as CSV...")));
-    EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as iCalendar...")));
-    EXPECT_EQ(Captions(m.mnuEdit).last(), QStringLiteral("Import Bank Holidays..."));
+    EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as CS&V...")));
+    EXPECT_TRUE(Captions(m.mnuFile).contains(QStringLiteral("Export as iCa&lendar...")));
+    EXPECT_EQ(Captions(m.mnuEdit).last(), QStringLiteral("&Import Bank Holidays..."));
     EXPECT_EQ(Captions(m.mnuOptions),
               (QStringList{"&Date Range...", "&File Details...", "&AutoSave", "&Show department/initials", "Show &days",
                            "Leave &Totals..."}));

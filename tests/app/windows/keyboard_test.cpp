@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTextBlock>
@@ -243,6 +244,32 @@ TEST_F(KeyboardWalk, MeetingsWindowGivesEachRowsIconBoxTheKeysOfTheMouse)
     w.txtDesc[1]->setText(QStringLiteral("Audit"));
     w.ok();
     EXPECT_EQ(planner.meetings, (QList<Meeting>{{'a', QStringLiteral("Board")}, {'=', QStringLiteral("Audit")}}));
+}
+
+// Every key of an icon box, as the mouse button or double click it stands for.
+TEST(IconBoxKeys, StandForTheMouseButtons)
+{
+    App();
+    IconBox box;
+    QSignalSpy clicks(&box, &IconBox::clicked);
+    QSignalSpy clears(&box, &IconBox::doubleClicked);
+    const std::pair<Qt::Key, Qt::MouseButton> keys[] = {
+        {Qt::Key_Space, Qt::LeftButton}, {Qt::Key_Down, Qt::LeftButton}, {Qt::Key_Right, Qt::LeftButton},
+        {Qt::Key_Plus, Qt::LeftButton},  {Qt::Key_Up, Qt::RightButton},  {Qt::Key_Left, Qt::RightButton},
+        {Qt::Key_Minus, Qt::RightButton}};
+    for (const auto &[key, button] : keys) {
+        clicks.clear();
+        QTest::keyClick(&box, key);
+        ASSERT_EQ(clicks.count(), 1) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(clicks.at(0).at(0).value<Qt::MouseButton>(), button) << QKeySequence(key).toString().toStdString();
+    }
+    clicks.clear();
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace})
+        QTest::keyClick(&box, key);
+    EXPECT_EQ(clears.count(), 2);
+    QTest::keyClick(&box, Qt::Key_A);   // no key of the box
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(clears.count(), 2);
 }
 
 TEST_F(KeyboardWalk, LabelsWindowVisitsTheDescriptionsOnly)
