@@ -6,6 +6,7 @@
 #include "printfonts.h"
 #include "scriptedmessenger.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QScrollArea>
@@ -367,6 +368,20 @@ TEST_F(PrintWindow, PreviewShowsTheRealPagesLargePagedAndZoomable)
         EXPECT_LT(preview.twipsPerPixel(), fitted);
         EXPECT_GT(preview.picPage->pixmap().deviceIndependentSize().width(), page.width());
         preview.zoomOut();
+        EXPECT_EQ(preview.twipsPerPixel(), fitted);
+        // A fitted page follows the window's size; a chosen zoom stays.
+        preview.fitPage();
+        preview.resize(preview.size() / 2);
+        QApplication::processEvents();
+        EXPECT_GT(preview.twipsPerPixel(), fitted);
+        const int chosen = preview.twipsPerPixel() - 1;
+        preview.zoomIn();
+        const int zoomed = preview.twipsPerPixel();
+        EXPECT_LE(zoomed, chosen);
+        preview.resize(preview.size() * 2);
+        QApplication::processEvents();
+        EXPECT_EQ(preview.twipsPerPixel(), zoomed);
+        preview.fitPage();
         EXPECT_EQ(preview.twipsPerPixel(), fitted);
         // Drawn as printed: a white page with black grid and text.
         const QImage image = preview.picPage->pixmap().toImage();
