@@ -38,7 +38,8 @@ void ShareCommands::ToggleHold()
         }
         if (holder.held) {
             QString who = holder.describe();
-            if (holder.owner && holder.owner->since.isValid())
+            // A holder that no longer runs has no "since": the text says why the mark stays.
+            if (holder.owner && holder.owner->since.isValid() && holder.kind != PlannerHolder::Kind::Marked)
                 who += QStringLiteral(" since ")
                        + holder.owner->since.toLocalTime().toString(QStringLiteral("d MMMM yyyy hh:mm"));
             m_host.hideFloatingToolbars();

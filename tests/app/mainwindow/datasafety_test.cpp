@@ -139,6 +139,8 @@ TEST_F(DataSafetyTest, F10OnAMarkOnlyItsOwnerCanClearOffersACopyToHold)
     messenger.answers = {AnswerYes, AnswerYes};   // clear the mark; then save a copy
     window->handleKey(Qt::Key_F10, Qt::NoModifier, nullptr);
     ASSERT_EQ(messenger.numbers(), (QList<int>{102, 111}));
+    EXPECT_TRUE(messenger.shown[0].text.contains(QStringLiteral("who owns the file, can clear the mark. If you clear")))
+        << "no time runs on after the owner: " << messenger.shown[0].text.toStdString();
     EXPECT_TRUE(messenger.shown[1].text.contains(QStringLiteral("Only user 4242, who owns the planner file")));
     EXPECT_EQ(window->state().currentFilePath, copy);
     EXPECT_TRUE(window->state().updateable);
