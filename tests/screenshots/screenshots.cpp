@@ -1,6 +1,7 @@
 // Opens the sample planner in the main window inside a private set of
 // folders, then saves pictures of the wall chart, the Planner Symbols
-// toolbar and the print window's preview as PNG files.
+// toolbar and the print window's preview as PNG files; with --palette dark
+// or --palette high-contrast, under that desktop palette.
 
 #include "clsini.h"
 #include "fixedclock.h"
@@ -64,16 +65,44 @@ QWidget *visibleWindowTitled(const QString &title)
     return nullptr;
 }
 
+// The desktop palettes the chart is looked at under.
+bool applyPalette(const QString &name)
+{
+    QColor window, text, highlight, highlightedText;
+    if (name == QLatin1String("dark"))
+        window = QColor(0x35, 0x35, 0x35), text = Qt::white, highlight = QColor(0x2A, 0x82, 0xDA), highlightedText = Qt::white;
+    else if (name == QLatin1String("high-contrast"))
+        window = Qt::black, text = Qt::white, highlight = QColor(0x1A, 0xEB, 0xFF), highlightedText = Qt::black;
+    else
+        return false;
+    QPalette palette;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        palette.setColor(role, window);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    QApplication::setPalette(palette);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: yearwall-screenshots OUTPUT-FOLDER\n");
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 3 && args.at(0) == QLatin1String("--palette")) {
+        if (!applyPalette(args.at(1)))
+            args.clear();
+        else
+            args = args.mid(2);
+    }
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: yearwall-screenshots [--palette dark|high-contrast] OUTPUT-FOLDER\n");
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString output = args.at(0);
     QTemporaryDir root;
     if (!root.isValid() || !QDir().mkpath(output))
         return 1;
@@ -101,6 +130,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     window.resize(1000, 600);
+    window.show();
+    window.activateWindow();
     settle();
     bool ok = save(window.grab(), output + QStringLiteral("/wallchart.png"));
 
