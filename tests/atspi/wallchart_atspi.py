@@ -298,15 +298,21 @@ def run(check, heard, pyatspi):
         check(holiday is not None and holiday.getRole() == pyatspi.ROLE_PUSH_BUTTON,
               "it has the push button \"Holiday approved\"")
 
+    keyboard_booking(check, heard, pyatspi, frame, table)
+
 
 def keyboard_booking(check, heard, pyatspi, frame, table):
-    """Moves to the second person and the next week with the keyboard, and
-    books the half day there as holiday approved from the menu."""
+    """Moves the cursor with Ctrl and the arrows (down by name lines, right
+    by half days) a few lines and half days on, listening to the focus, and
+    books the half day there as holiday approved from the Symbols menu."""
     subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--name", re.escape(frame.name),
                     "windowfocus", "--sync"], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pump(0.5)
     del heard[:]
-    key("Home", "ctrl+Down", "ctrl+Down", "ctrl+Right", "ctrl+Right")
+    # The first name and the current week, then the cursor on from there.
+    key("Home")
+    pump(0.5)
+    key("ctrl+Down", "ctrl+Down", "ctrl+Down", "ctrl+Right", "ctrl+Right")
     pump(1.0)
     cells = [name for role, name in heard if role == pyatspi.ROLE_TABLE_CELL]
     for name in cells:
