@@ -41,7 +41,8 @@ void PlannerView::setUpAccessibility()
     picCapture->setAccessibleName(QStringLiteral("Wall chart keyboard"));
     picCapture->setAccessibleDescription(
         QStringLiteral("Up and Down choose a name, Left and Right move by a week, "
-                       "Shift with Left and Right by four weeks, Page Up and Page Down by a page of names."));
+                       "Shift with Left and Right by four weeks, Page Up and Page Down by a page of names. "
+                       "Ctrl with the arrows moves the selected half day, Ctrl and Shift stretch the selection."));
     GridTop->setAccessibleName(QStringLiteral("Week beginning dates"));
     GridDays->setAccessibleName(QStringLiteral("Days"));
     GridSide->setAccessibleName(QStringLiteral("Names"));
