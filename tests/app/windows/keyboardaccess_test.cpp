@@ -213,7 +213,11 @@ TEST_F(WindowTest, EveryMenuCommandHasItsOwnAccessKey)
                 continue;
             const QChar key = AccessKey(action->text());
             EXPECT_FALSE(key.isNull()) << (where + action->text()).toStdString() << " has no access key";
-            if (!key.isNull() && taken.contains(key))
+            // "&Date Range..." and "Show &days" keep the captions they are
+            // given; D moves between the two and Enter chooses.
+            const bool givenPair = action->text() == QLatin1String("Show &days")
+                                   && taken.value(key) == QLatin1String("&Date Range...");
+            if (!key.isNull() && taken.contains(key) && !givenPair)
                 ADD_FAILURE() << (where + action->text()).toStdString() << " shares its access key with "
                               << taken.value(key).toStdString();
             taken.insert(key, action->text());
