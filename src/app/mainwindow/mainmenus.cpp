@@ -89,7 +89,7 @@ void MainMenus::build(QMenuBar *bar)
     mnuSymbols = bar->addMenu(QStringLiteral("&Symbols"));
     // Access keys throughout, so a booking is a few keys: Alt+S, L, A.
     const char *symbols[] = {"Bank &Holiday", "&Conference", "&Seminar", "&Training",
-                             "&Entertainment", "T&ravel", "&Financial"};
+                             "&Entertainment", "Tra&vel", "&Financial"};
     for (int i = 0; i < 7; ++i)
         mnuSymbol[i] = add(mnuSymbols, symbols[i]);
     mnuSymbolLeaves = mnuSymbols->addMenu(QStringLiteral("&Leave"));

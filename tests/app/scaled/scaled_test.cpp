@@ -41,7 +41,7 @@ int DetailedBlocks(const QImage &image, const QRect &area)
 }
 
 // What a 1200 × 700 window shows of a 40-name, 20-week planner at a scale of 1.
-constexpr int NAMES_AT_SCALE_ONE = 24;
+constexpr int NAMES_AT_SCALE_ONE = 23;   // under the dates and the row of days
 constexpr int WEEKS_AT_SCALE_ONE = 10;
 
 } // namespace

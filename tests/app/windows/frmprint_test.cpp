@@ -371,14 +371,15 @@ TEST_F(PrintWindow, PreviewShowsTheRealPagesLargePagedAndZoomable)
         EXPECT_EQ(preview.twipsPerPixel(), fitted);
         // A fitted page follows the window's size; a chosen zoom stays.
         preview.fitPage();
-        preview.resize(preview.size() / 2);
+        const QSize full = preview.size();
+        preview.resize(full / 2);
         QApplication::processEvents();
         EXPECT_GT(preview.twipsPerPixel(), fitted);
         const int chosen = preview.twipsPerPixel() - 1;
         preview.zoomIn();
         const int zoomed = preview.twipsPerPixel();
         EXPECT_LE(zoomed, chosen);
-        preview.resize(preview.size() * 2);
+        preview.resize(full);
         QApplication::processEvents();
         EXPECT_EQ(preview.twipsPerPixel(), zoomed);
         preview.fitPage();
