@@ -1,4 +1,5 @@
 #include "filesystemfakes.h"
+#include "killedholder.h"
 #include "opening.h"
 #include "plannerhold.h"
 #include "saving.h"
@@ -32,16 +33,6 @@ mode_t ModeOf(const QString &path)
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
-}
-
-// A process id that surely no longer runs.
-qint64 DeadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 class HoldTest : public StorageTest {

@@ -54,16 +54,6 @@ void SetAge(const QString &path, qint64 seconds)
     ::utimensat(AT_FDCWD, Native(path).constData(), when, AT_SYMLINK_NOFOLLOW);
 }
 
-// A process id that surely no longer runs.
-qint64 DeadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 // Stops a test that hangs (on a planted pipe, say) instead of letting it wait for ever.
 class Watchdog {
 public:

@@ -14,6 +14,16 @@
 
 namespace yw::test {
 
+// A process id that surely no longer runs.
+inline qint64 DeadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 // False when the program could not hold the planner, or did not leave its
 // lock file and its mark behind.
 inline bool HoldAndDie(const QString &path)
