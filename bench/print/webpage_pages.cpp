@@ -4,7 +4,7 @@
 //     webpage_pages DIRECTORY   -> empty.html, busy.html, full.html
 
 #include "benchapp.h"
-#include "exportfile.h"
+#include "outputfile.h"
 #include "wallchart.h"
 #include "webpage.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         const BenchWallChart chart(filled);
         const QString path = dir.filePath(QLatin1String(name));
         QString reason;
-        if (!WriteExportFile(path, WebPage(chart.planner, chart.calendar, options, QDateTime(QDate(2024, 1, 3), QTime(9, 0))),
+        if (!WriteOutputFile(path, WebPage(chart.planner, chart.calendar, options, QDateTime(QDate(2024, 1, 3), QTime(9, 0))), {},
                              &reason)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(reason));
             return 1;
